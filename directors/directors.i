@@ -1,0 +1,1 @@
+/* directors: see the topic files included here. */

@@ -1,0 +1,1 @@
+/* drawing: see the topic files included here. */

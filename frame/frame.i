@@ -1,0 +1,84 @@
+/* The interop frame: conversions, result forms and the host-error
+   translation, defined once for every entry point of the module. */
+
+%{
+#include <string>
+#include <stdexcept>
+#include "frame/interop.h"
+#include "oda/OdError.h"
+#include "oda/OdString.h"
+#include "oda/OdArray.h"
+#include "oda/OdGe.h"
+#include "oda/OdDb.h"
+#include "win/Win.h"
+%}
+
+/* Only what the host headers declare is wrapped: no implicit constructors
+   or destructors. */
+%nodefaultctor;
+%nodefaultdtor;
+
+%include <std_string.i>
+
+/* Bridges to SWIG's own static tables for the hand-written entry points. */
+%wrapper %{
+extern "C++" {
+void qortSetPendingArgument(int code, const char* message, const char* paramName) {
+  SWIG_CSharpSetPendingExceptionArgument((SWIG_CSharpExceptionArgumentCodes)code, message, paramName);
+}
+void* qortStringResult(const char* text) { return SWIG_csharp_string_callback(text); }
+}
+%}
+
+/* Widths of 64-bit Windows: long is 32 bits, size_t crosses as 32 bits
+   (zero-extended in, low 32 bits out). */
+%apply int { long };
+%apply unsigned int { unsigned long };
+%apply const int & { const long & };
+%apply const unsigned int & { const unsigned long & };
+%apply unsigned int { size_t };
+%apply const unsigned int & { const size_t & };
+
+/* Null references are reported as "<T> type is null" ("T const & type is
+   null", "T & type is null", "T *& type is null"). */
+%typemap(in, canthrow=1) SWIGTYPE & %{ $1 = ($1_ltype)$input;
+  if (!$1) {
+    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "$1_type type is null", 0);
+    return $null;
+  } %}
+%typemap(in, canthrow=1) SWIGTYPE && %{ $1 = ($1_ltype)$input;
+  if (!$1) {
+    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "$1_type type is null", 0);
+    return $null;
+  } %}
+
+/* The wide character by value arrives as a pointer, spelled as the host's
+   built-in wide type in its null report. */
+%typemap(ctype) OdChar "void *"
+%typemap(imtype) OdChar "global::System.IntPtr"
+%typemap(cstype) OdChar "global::System.IntPtr"
+%typemap(csin) OdChar "$csinput"
+%typemap(in, canthrow=1) OdChar (OdChar *argp) %{ argp = (OdChar *)$input;
+  if (!argp) {
+    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null __wchar_t", 0);
+    return $null;
+  }
+  $1 = *argp; %}
+
+%include "frame/strings.i"
+%include "frame/smartptr.i"
+%include "frame/values.i"
+
+/* Host-error translation: only OdError is caught; its context goes to the
+   managed side with one added reference and the neutral value comes back. */
+%exception %{
+  try {
+    $action
+  } catch (OdError &_e) {
+    qortReportHostError(_e);
+    return $null;
+  }
+%}
+
+%include "frame/throwers.i"
+%include "frame/asserts.i"

@@ -1,0 +1,32 @@
+/* OdSmartPtr<T> at the boundary. Arguments arrive as raw pointers and are
+   held with one added reference for the call; an OdSmartPtr<T>& arrives as
+   the caller's pointer slot. Results are boxed (a new 8-byte holder, the
+   default) or detached (the raw pointer carrying the one reference):
+
+     %od_smartptr(CVyDatabase)
+     %apply OdSmartPtr<CVyDatabase> DETACHED { OdSmartPtr<CVyDatabase> CVyDatabase::cast };
+*/
+
+%define %od_smartptr(T)
+%feature("valuewrapper") OdSmartPtr< T >;
+%typemap(ctype) OdSmartPtr< T >, const OdSmartPtr< T > & "void *"
+%typemap(imtype, out="global::System.IntPtr") OdSmartPtr< T >, const OdSmartPtr< T > & "global::System.IntPtr"
+%typemap(cstype) OdSmartPtr< T >, const OdSmartPtr< T > & "global::System.IntPtr"
+%typemap(csin) OdSmartPtr< T >, const OdSmartPtr< T > & "$csinput"
+%typemap(csout, excode=SWIGEXCODE) OdSmartPtr< T >, const OdSmartPtr< T > & { global::System.IntPtr ret = $imcall;$excode return ret; }
+
+%typemap(in) OdSmartPtr< T > %{ $1 = OdSmartPtr< T >((T *)$input); %}
+%typemap(in) const OdSmartPtr< T > & ($*1_ltype temp) %{ temp = OdSmartPtr< T >((T *)$input); $1 = &temp; %}
+
+%typemap(ctype) OdSmartPtr< T > & "void **"
+%typemap(imtype) OdSmartPtr< T > & "ref global::System.IntPtr"
+%typemap(cstype) OdSmartPtr< T > & "ref global::System.IntPtr"
+%typemap(csin) OdSmartPtr< T > & "ref $csinput"
+%typemap(in) OdSmartPtr< T > & (OdSmartPtr< T > temp) %{ if ($input) temp = OdSmartPtr< T >((T *)*$input); $1 = &temp; %}
+%typemap(argout) OdSmartPtr< T > & %{ if ($input) *$input = (void *)temp$argnum.detach(); %}
+%typemap(argout) const OdSmartPtr< T > & ""
+
+%typemap(out) OdSmartPtr< T > %{ $result = new OdSmartPtr< T >((const OdSmartPtr< T > &)$1); %}
+%typemap(out) OdSmartPtr< T > DETACHED %{ $result = (void *)(&$1)->detach(); %}
+%typemap(out) OdSmartPtr< T > BOXED %{ $result = new OdSmartPtr< T >((const OdSmartPtr< T > &)$1); %}
+%enddef

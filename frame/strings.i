@@ -1,0 +1,33 @@
+/* OdString at the boundary: UTF-16 pointers in (null is empty), CoTaskMemAlloc
+   UTF-16 copies out. */
+
+%typemap(cstype) OdString, const OdString & "string"
+%typemap(csin) OdString, const OdString & "$csinput"
+%typemap(csout, excode=SWIGEXCODE) OdString, const OdString & { string ret = $imcall;$excode return ret; }
+%typemap(ctype, out="OdChar *") OdString, const OdString & "const OdChar *"
+
+%typemap(in) OdString %{ $1 = OdStringFromWide($input); %}
+%typemap(in) const OdString & ($*1_ltype temp) %{ temp = OdStringFromWide($input); $1 = &temp; %}
+%typemap(out) OdString %{ $result = qortWideResult($1); %}
+%typemap(out) const OdString & %{ $result = qortWideResult(*$1); %}
+
+/* In/out: the caller's slot receives a new UTF-16 copy after a successful
+   call and is left alone after a host error. */
+%typemap(ctype) OdString & "OdChar **"
+%typemap(imtype) OdString & "ref string"
+%typemap(cstype) OdString & "ref string"
+%typemap(csin) OdString & "ref $csinput"
+%typemap(in) OdString & (OdString temp) %{ temp = OdStringFromWide($input ? *$input : 0); $1 = &temp; %}
+%typemap(argout) OdString & %{ if ($input) *$input = qortWideResult(temp$argnum); %}
+%typemap(argout) const OdString & ""
+
+/* Director boundary: the string's own UTF-16 buffer goes out (built first
+   from the 8-bit form), a returned UTF-16 pointer becomes the OdString. */
+%typemap(directorin) const OdString & %{ if ($1.isUnicodeNotInSync()) $1.syncUnicode();
+  $input = (OdChar *)$1.c_str(); %}
+%typemap(directorin) OdString %{ if ($1.isUnicodeNotInSync()) $1.syncUnicode();
+  $input = (OdChar *)$1.c_str(); %}
+%typemap(directorout) OdString %{ $result = OdStringFromWide($input); %}
+%typemap(imtype) OdString, const OdString & "string"
+%typemap(csdirectorin) OdString, const OdString & "$iminput"
+%typemap(csdirectorout) OdString "$cscall"

@@ -1,0 +1,18 @@
+/* The SDK value types and holders that cross the boundary. SWIG sees their
+   declarations (for type names and default template arguments) but wraps
+   none of them: their proxies come from another module. */
+
+/* The SDK heap operators are not part of the boundary. */
+#pragma SWIG nowarn=350,351,394,395
+%import "oda/OdaCommon.h"
+%import "oda/OdAlloc.h"
+%import "oda/OdArray.h"
+%import "oda/OdGe.h"
+%import "oda/OdDb.h"
+
+/* By-value object ids and arrays are held in SwigValueWrapper. */
+%feature("valuewrapper") OdDbObjectId;
+
+/* A point returned by reference leaves as a boxed copy, so the caller never
+   writes into the host's point; other references stay lent. */
+%typemap(out) OdGePoint3d &, const OdGePoint3d & %{ $result = new OdGePoint3d(*$1); %}

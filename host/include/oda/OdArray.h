@@ -1,0 +1,199 @@
+// Stand-in for the SDK array: one pointer to a counted buffer from
+// odrxAlloc, shared by copies until one of them is written (copy on write).
+#pragma once
+#include <atomic>
+#include <new>
+#include <utility>
+#include "OdAlloc.h"
+#include "OdError.h"
+
+template <class T>
+class OdObjectsAllocator {
+ public:
+  static void copyConstruct(T* dst, const T* src, unsigned n) {
+    for (unsigned i = 0; i < n; ++i) ::new (dst + i) T(src[i]);
+  }
+  static void destroy(T* p, unsigned n) {
+    for (unsigned i = n; i-- > 0;) p[i].~T();
+  }
+};
+
+template <class T>
+class OdMemoryAllocator : public OdObjectsAllocator<T> {};
+
+struct OdArrayBuffer {
+  std::atomic<int> m_nRefCounter;
+  int m_nGrowBy;
+  unsigned m_nAllocated;
+  unsigned m_nLength;
+};
+
+template <class T, class A = OdObjectsAllocator<T> >
+class OdArray {
+ public:
+  typedef unsigned size_type;
+  typedef T* iterator;
+  typedef const T* const_iterator;
+
+  OdArray() : m_pData(nullptr) {}
+  explicit OdArray(size_type physicalLength, int growBy = 8) : m_pData(nullptr) {
+    if (physicalLength) m_pData = allocate(physicalLength, growBy);
+  }
+  OdArray(const OdArray& o) : m_pData(o.m_pData) {
+    if (m_pData) ++buffer()->m_nRefCounter;
+  }
+  OdArray(OdArray&& o) noexcept : m_pData(o.m_pData) { o.m_pData = nullptr; }
+  ~OdArray() { releaseBuffer(m_pData); }
+  OdArray& operator=(const OdArray& o) {
+    if (o.m_pData) ++o.buffer()->m_nRefCounter;
+    T* old = m_pData;
+    m_pData = o.m_pData;
+    releaseBuffer(old);
+    return *this;
+  }
+  OdArray& operator=(OdArray&& o) noexcept {
+    if (this != &o) { releaseBuffer(m_pData); m_pData = o.m_pData; o.m_pData = nullptr; }
+    return *this;
+  }
+
+  size_type size() const { return m_pData ? buffer()->m_nLength : 0; }
+  size_type length() const { return size(); }
+  size_type logicalLength() const { return size(); }
+  size_type physicalLength() const { return m_pData ? buffer()->m_nAllocated : 0; }
+  bool isEmpty() const { return size() == 0; }
+  bool empty() const { return isEmpty(); }
+  int growLength() const { return m_pData ? buffer()->m_nGrowBy : 8; }
+  // The shared buffer's header (null while the array has none).
+  const OdArrayBuffer* bufferHeader() const { return m_pData ? buffer() : nullptr; }
+
+  const T* getPtr() const { return m_pData; }
+  const T* asArrayPtr() const { return m_pData; }
+  T* asArrayPtr() { copyIfShared(); return m_pData; }
+  const_iterator begin() const { return m_pData; }
+  const_iterator end() const { return m_pData + size(); }
+
+  const T& at(size_type i) const { check(i); return m_pData[i]; }
+  T& at(size_type i) { check(i); copyIfShared(); return m_pData[i]; }
+  const T& operator[](size_type i) const { return at(i); }
+  T& operator[](size_type i) { return at(i); }
+  const T& getAt(size_type i) const { return at(i); }
+  OdArray& setAt(size_type i, const T& v) { check(i); copyIfShared(); m_pData[i] = v; return *this; }
+  const T& first() const { return at(0); }
+  const T& last() const { return at(size() - 1); }
+
+  size_type append(const T& v) { insertAt(size(), v); return size() - 1; }
+  void push_back(const T& v) { insertAt(size(), v); }
+  OdArray& insertAt(size_type i, const T& v) {
+    size_type n = size();
+    if (i > n) throw OdError_InvalidIndex();
+    T copy(v);  // v may live in this array's buffer
+    reserveUnshared(n + 1);
+    T* d = m_pData;
+    ::new (d + n) T(std::move(copy));
+    for (size_type k = n; k > i; --k) std::swap(d[k], d[k - 1]);
+    ++buffer()->m_nLength;
+    return *this;
+  }
+  OdArray& removeAt(size_type i) {
+    check(i);
+    copyIfShared();
+    size_type n = size();
+    for (size_type k = i; k + 1 < n; ++k) m_pData[k] = std::move(m_pData[k + 1]);
+    A::destroy(m_pData + n - 1, 1);
+    --buffer()->m_nLength;
+    return *this;
+  }
+  OdArray& removeSubArray(size_type start, size_type end) {
+    if (start > end || end >= size()) throw OdError_InvalidIndex();
+    for (size_type k = end + 1; k-- > start;) removeAt(k);
+    return *this;
+  }
+  OdArray& removeLast() { return removeAt(size() - 1); }
+  OdArray& clear() { return setLogicalLength(0); }
+  OdArray& setLogicalLength(size_type n) {
+    size_type cur = size();
+    if (n == cur) return *this;
+    reserveUnshared(n);
+    if (n > cur) {
+      for (size_type k = cur; k < n; ++k) ::new (m_pData + k) T();
+    } else {
+      A::destroy(m_pData + n, cur - n);
+    }
+    if (m_pData) buffer()->m_nLength = n;
+    return *this;
+  }
+  OdArray& resize(size_type n) { return setLogicalLength(n); }
+  OdArray& setPhysicalLength(size_type n) {
+    if (n < size()) setLogicalLength(n);
+    reallocate(n);
+    return *this;
+  }
+  void reserve(size_type n) { if (n > physicalLength()) reserveUnshared(n); }
+  bool contains(const T& v, size_type start = 0) const {
+    for (size_type k = start; k < size(); ++k) if (m_pData[k] == v) return true;
+    return false;
+  }
+  bool find(const T& v, size_type& found, size_type start = 0) const {
+    for (size_type k = start; k < size(); ++k) if (m_pData[k] == v) { found = k; return true; }
+    return false;
+  }
+  bool operator==(const OdArray& o) const {
+    if (size() != o.size()) return false;
+    for (size_type k = 0; k < size(); ++k) if (!(m_pData[k] == o.m_pData[k])) return false;
+    return true;
+  }
+
+ private:
+  OdArrayBuffer* buffer() const { return reinterpret_cast<OdArrayBuffer*>(m_pData) - 1; }
+  void check(size_type i) const { if (i >= size()) throw OdError_InvalidIndex(); }
+
+  static T* allocate(size_type n, int growBy) {
+    void* mem = ::odrxAlloc(sizeof(OdArrayBuffer) + sizeof(T) * n);
+    if (!mem) throw std::bad_alloc();
+    OdArrayBuffer* b = static_cast<OdArrayBuffer*>(mem);
+    ::new (&b->m_nRefCounter) std::atomic<int>(1);
+    b->m_nGrowBy = growBy;
+    b->m_nAllocated = n;
+    b->m_nLength = 0;
+    return reinterpret_cast<T*>(b + 1);
+  }
+  static void releaseBuffer(T* data) {
+    if (!data) return;
+    OdArrayBuffer* b = reinterpret_cast<OdArrayBuffer*>(data) - 1;
+    if (b->m_nRefCounter.fetch_sub(1) == 1) {
+      A::destroy(data, b->m_nLength);
+      ::odrxFree(b);
+    }
+  }
+  // Moves the elements into a new unshared buffer of capacity n.
+  void reallocate(size_type n) {
+    size_type len = size();
+    if (n < len) n = len;
+    if (n == 0 && !m_pData) return;
+    T* nd = allocate(n ? n : 1, growLength());
+    A::copyConstruct(nd, m_pData, len);
+    (reinterpret_cast<OdArrayBuffer*>(nd) - 1)->m_nLength = len;
+    T* old = m_pData;
+    m_pData = nd;
+    releaseBuffer(old);
+  }
+  void copyIfShared() {
+    if (m_pData && buffer()->m_nRefCounter.load() > 1) reallocate(physicalLength());
+  }
+  // Unshared buffer with room for n elements, growing by the grow length.
+  void reserveUnshared(size_type n) {
+    bool shared = m_pData && buffer()->m_nRefCounter.load() > 1;
+    size_type cap = physicalLength();
+    if (!shared && n <= cap && m_pData) return;
+    size_type want = cap;
+    if (n > cap) {
+      int g = growLength();
+      size_type step = g > 0 ? size_type(g) : (cap * size_type(-g)) / 100;
+      want = cap + (step ? step : 1);
+      if (want < n) want = n;
+    }
+    reallocate(want);
+  }
+
+  T* m_pData;
+};

@@ -1,0 +1,35 @@
+#include "hostctl/Record.h"
+#include <mutex>
+
+namespace hostctl {
+namespace {
+std::mutex g_mutex;
+std::vector<std::string> g_calls;
+std::function<void()> g_thrower;
+}  // namespace
+
+std::vector<std::string> calls() { std::lock_guard<std::mutex> l(g_mutex); return g_calls; }
+std::string lastCall() { std::lock_guard<std::mutex> l(g_mutex); return g_calls.empty() ? std::string() : g_calls.back(); }
+void clearCalls() { std::lock_guard<std::mutex> l(g_mutex); g_calls.clear(); }
+void failNextCall(std::function<void()> thrower) { std::lock_guard<std::mutex> l(g_mutex); g_thrower = std::move(thrower); }
+
+namespace detail {
+void append(const std::string& line) {
+  std::function<void()> t;
+  {
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_calls.push_back(line);
+    t.swap(g_thrower);
+  }
+  if (t) t();
+}
+void put(std::ostream& o, const OdChar* s) {
+  if (!s) { o << "null"; return; }
+  o << '"' << OdString(s).toUtf8() << '"';
+}
+void put(std::ostream& o, const unsigned short* s) {
+  if (!s) { o << "null"; return; }
+  put(o, reinterpret_cast<const OdChar*>(s));
+}
+}  // namespace detail
+}  // namespace hostctl

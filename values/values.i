@@ -1,0 +1,1 @@
+/* values: see the topic files included here. */
