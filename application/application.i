@@ -1,0 +1,1 @@
+/* application: one %include per topic file. */

@@ -1,0 +1,1 @@
+/* Counted directors: one %include per class. */

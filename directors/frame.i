@@ -1,0 +1,1 @@
+/* Shared director typemaps and helpers. */

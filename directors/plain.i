@@ -1,0 +1,1 @@
+/* Plain directors: one %include per class. */

@@ -1,0 +1,1 @@
+/* interaction: one %include per topic file. */

@@ -1,0 +1,1 @@
+/* legacy: one %include per topic file. */

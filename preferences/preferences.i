@@ -1,0 +1,1 @@
+/* preferences: one %include per topic file. */

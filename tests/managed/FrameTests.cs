@@ -1,0 +1,38 @@
+// Registration, both string callbacks and a host error, from C#.
+using System;
+using System.Runtime.InteropServices;
+
+namespace QortTests {
+
+public static class FrameTests {
+  [DllImport("QORTGlobals")] static extern void CSharp_QORT_DOT_NET_throw_native_OdError__SWIG_2(IntPtr error);
+  [DllImport("QORTGlobals")] static extern uint CSharp_QORT_DOT_NET_BorinVerifyFuncA(uint condition, string expr, int line, string file, string message);
+  [DllImport("QORTGlobals")] static extern void CSharp_QORT_DOT_NET_BorinLogToAssertLog__SWIG_0(string file, string message, int line);
+
+  [Test]
+  public static void NullArgumentIsReportedWithItsText() {
+    CSharp_QORT_DOT_NET_throw_native_OdError__SWIG_2(IntPtr.Zero);
+    Check.Equal("OdError const & type is null", Boundary.NullReport(), "message");
+    Check.Equal(null, Boundary.Arguments[0].Param, "parameter name");
+  }
+
+  [Test]
+  public static void HostErrorReachesTheCustomCallback() {
+    Boundary.QortStandIn_FailNextCall(27, "no such file");
+    uint result = CSharp_QORT_DOT_NET_BorinVerifyFuncA(1, "e", 3, "f.cs", "m");
+    Check.Equal(0u, result, "neutral result");
+    Check.Equal(1, Boundary.HostErrors.Count, "host errors");
+    Check.Equal(27, Boundary.QortStandIn_ErrorCode(Boundary.HostErrors[0]), "error code");
+    Check.Equal("no such file", Boundary.QortStandIn_ErrorDescription(Boundary.HostErrors[0]), "description");
+    Check.Equal(1, Boundary.QortStandIn_NumRefs(Boundary.HostErrors[0]), "the context's reference is ours");
+  }
+
+  [Test]
+  public static void TextsReachTheHostAsPassed() {
+    CSharp_QORT_DOT_NET_BorinLogToAssertLog__SWIG_0("plugin.cs", "grüße", 12);
+    Check.Equal("BorinLogToAssertLog(\"plugin.cs\",\"grüße\",12)", Boundary.LastHostCall(), "host call");
+    Check.Equal(1u, CSharp_QORT_DOT_NET_BorinVerifyFuncA(5, null, 1, null, null), "verify result");
+  }
+}
+
+}

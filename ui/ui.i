@@ -1,0 +1,1 @@
+/* ui: one %include per topic file. */
