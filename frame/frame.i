@@ -19,6 +19,7 @@
 %nodefaultdtor;
 
 %include <std_string.i>
+%include <stdint.i>
 
 /* Bridges to SWIG's own static tables for the hand-written entry points. */
 %wrapper %{

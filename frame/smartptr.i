@@ -22,7 +22,8 @@
 %typemap(imtype) OdSmartPtr< T > & "ref global::System.IntPtr"
 %typemap(cstype) OdSmartPtr< T > & "ref global::System.IntPtr"
 %typemap(csin) OdSmartPtr< T > & "ref $csinput"
-%typemap(in) OdSmartPtr< T > & (OdSmartPtr< T > temp) %{ if ($input) temp = OdSmartPtr< T >((T *)*$input); $1 = &temp; %}
+%typemap(in) OdSmartPtr< T > & (OdSmartPtr< T > temp) %{ if ($input) temp = OdSmartPtr< T >((T *)*$input);
+  $1 = &temp; %}
 %typemap(argout) OdSmartPtr< T > & %{ if ($input) *$input = (void *)temp$argnum.detach(); %}
 %typemap(argout) const OdSmartPtr< T > & ""
 

@@ -17,7 +17,8 @@
 %typemap(imtype) OdString & "ref string"
 %typemap(cstype) OdString & "ref string"
 %typemap(csin) OdString & "ref $csinput"
-%typemap(in) OdString & (OdString temp) %{ temp = OdStringFromWide($input ? *$input : 0); $1 = &temp; %}
+%typemap(in) OdString & (OdString temp) %{ temp = OdStringFromWide($input ? *$input : 0);
+  $1 = &temp; %}
 %typemap(argout) OdString & %{ if ($input) *$input = qortWideResult(temp$argnum); %}
 %typemap(argout) const OdString & ""
 

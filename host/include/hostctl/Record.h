@@ -21,6 +21,8 @@ void failNextCall(std::function<void()> thrower);
 void failNextAllocs(int n);
 // CoTaskMemAlloc returns null for the next n allocations.
 void failNextTaskAllocs(int n);
+// The size CoTaskMemAlloc was last asked for.
+size_t lastTaskAllocSize();
 int liveOdrxAllocs();
 
 namespace detail {
