@@ -20,3 +20,18 @@ void probe_pending(int code) {
   SWIG_CSharpSetPendingExceptionArgument((SWIG_CSharpExceptionArgumentCodes)code, "message", "param");
 }
 %}
+
+/* A director class brings SWIG's director runtime, whose exceptions the
+   pure fallbacks raise. */
+%feature("director") ProbeDirected;
+%inline %{
+class ProbeDirected {
+ public:
+  virtual ~ProbeDirected() {}
+  virtual int pure() = 0;
+};
+%}
+%noexception probe_raisePure;
+%inline %{
+void probe_raisePure(const char *name) { Swig::DirectorPureVirtualException::raise(name); }
+%}

@@ -267,3 +267,23 @@ TEST(PendingArgument, CodesBelowThreeSelectTheirEntryOthersTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DirectorExceptions, PureVirtualMessageIsThePrefixAndTheName) {
+  auto raise = harness::Boundary::get().fn<void(const char*)>(EP("probe_raisePure"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"CVyHistoryStack::Push", "Attempt to invoke pure virtual method CVyHistoryStack::Push"},
+      {"", "Attempt to invoke pure virtual method "},
+  };
+  for (auto [name, message] : cases) {
+    try {
+      raise(name);
+      ADD_FAILURE() << "returned";
+    } catch (const std::exception& e) {  // catchable as the standard base
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
+}
+
+}  // namespace
