@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Linq;
 using System.Reflection;
 using System.Runtime.InteropServices;
+using QortInterop;
 
 namespace QortDemo {
 
@@ -15,69 +16,27 @@ public class DemoSectionAttribute : Attribute {
   public DemoSectionAttribute(int order, string title) { Order = order; Title = title; }
 }
 
-// The callbacks the managed side registers before any other call.
+// The demo's callbacks print what the library reports.
 public static class Callbacks {
-  [UnmanagedFunctionPointer(CallingConvention.Cdecl)] public delegate void GeneralCallback(IntPtr message);
-  [UnmanagedFunctionPointer(CallingConvention.Cdecl)] public delegate void ArgumentCallback(IntPtr message, IntPtr param);
-  [UnmanagedFunctionPointer(CallingConvention.Cdecl)] public delegate IntPtr StringCallback(IntPtr text);
-  [UnmanagedFunctionPointer(CallingConvention.Cdecl)] public delegate void HostErrorCallback(IntPtr context);
-
-  [DllImport("QORTGlobals")] static extern void SWIGRegisterExceptionCallbacks_QORTGlobals(
-      GeneralCallback a, GeneralCallback b, GeneralCallback c, GeneralCallback d, GeneralCallback e, GeneralCallback f,
-      GeneralCallback g, GeneralCallback h, GeneralCallback i, GeneralCallback j, GeneralCallback k);
-  [DllImport("QORTGlobals")] static extern void SWIGRegisterExceptionArgumentCallbacks_QORTGlobals(
-      ArgumentCallback argument, ArgumentCallback argumentNull, ArgumentCallback argumentOutOfRange);
-  [DllImport("QORTGlobals")] static extern void SWIGRegisterStringCallback_QORTGlobals(StringCallback callback);
-  [DllImport("QORTGlobals")] static extern void SWIGRegisterWStringCallback_QORTGlobals(StringCallback callback);
-  [DllImport("QORTGlobals")] static extern void CustomExceptionRegisterCallback(HostErrorCallback callback);
-
-  // Reading a host error's context, which the real managed side does through
-  // the SDK's own module; the stand-in offers the same facts directly.
-  [DllImport("qort_standin_oda")] public static extern int QortStandIn_ErrorCode(IntPtr context);
-  [DllImport("qort_standin_oda")] [return: MarshalAs(UnmanagedType.LPWStr)] public static extern string QortStandIn_ErrorDescription(IntPtr context);
-  [DllImport("qort_standin_oda")] public static extern void QortStandIn_Release(IntPtr obj);
-  [DllImport("qort_standin_oda")] public static extern void QortStandIn_FailNextCall(int code, [MarshalAs(UnmanagedType.LPWStr)] string description);
-
-  static readonly List<string> handles = new List<string>();
-  static readonly GeneralCallback general = m => { };
-  static readonly ArgumentCallback argument = (m, p) => Say("argument exception", m, p);
-  static readonly ArgumentCallback argumentNull = (m, p) => Say("argument-null exception", m, p);
-  static readonly ArgumentCallback argumentOutOfRange = (m, p) => Say("argument-out-of-range exception", m, p);
-  static readonly StringCallback onString = t => Handle(Marshal.PtrToStringAnsi(t));
-  static readonly StringCallback onWide = t => Handle(Marshal.PtrToStringUni(t));
-  static readonly HostErrorCallback onHostError = c => {
-    Console.WriteLine("    host error reported: code {0}, \"{1}\"", QortStandIn_ErrorCode(c), QortStandIn_ErrorDescription(c));
-    QortStandIn_Release(c);  // the reference handed over is ours
-  };
-
-  static void Say(string kind, IntPtr m, IntPtr p) {
-    string message = m == IntPtr.Zero ? "(no message)" : Marshal.PtrToStringAnsi(m);
-    string param = p == IntPtr.Zero ? "" : " [" + Marshal.PtrToStringAnsi(p) + "]";
-    Console.WriteLine("    {0}: {1}{2}", kind, message, param);
+  public static void Register() {
+    Native.Register((m, p) => Say("argument exception", m, p), (m, p) => Say("argument-null exception", m, p),
+                    (m, p) => Say("argument-out-of-range exception", m, p), t => Handles.Of(Native.Ansi(t)),
+                    t => Handles.Of(t == IntPtr.Zero ? null : Marshal.PtrToStringUni(t)), OnHostError);
   }
-  static IntPtr Handle(string text) {
-    if (text == null) return IntPtr.Zero;
-    handles.Add(text);
-    return new IntPtr(handles.Count);
+  static void OnHostError(IntPtr context) {
+    Console.WriteLine("    host error reported: code {0}, \"{1}\"", Native.QortStandIn_ErrorCode(context),
+                      Native.QortStandIn_ErrorDescription(context));
+    Native.QortStandIn_Release(context);  // the reference handed over is ours
+  }
+  static void Say(string kind, IntPtr m, IntPtr p) {
+    string param = p == IntPtr.Zero ? "" : " [" + Native.Ansi(p) + "]";
+    Console.WriteLine("    {0}: {1}{2}", kind, Native.Ansi(m) ?? "(no message)", param);
   }
   // The managed string a string-callback handle stands for.
-  public static string Text(IntPtr handle) { return handle == IntPtr.Zero ? null : handles[handle.ToInt32() - 1]; }
+  public static string Text(IntPtr handle) { return Handles.Text(handle); }
   // A wide-string result, read and freed as the marshaller does.
-  public static string TakeWide(IntPtr buffer) {
-    if (buffer == IntPtr.Zero) return null;
-    string s = Marshal.PtrToStringUni(buffer);
-    Marshal.FreeCoTaskMem(buffer);
-    return s;
-  }
-
-  public static void Register() {
-    SWIGRegisterExceptionCallbacks_QORTGlobals(general, general, general, general, general, general, general, general,
-                                               general, general, general);
-    SWIGRegisterExceptionArgumentCallbacks_QORTGlobals(argument, argumentNull, argumentOutOfRange);
-    SWIGRegisterStringCallback_QORTGlobals(onString);
-    SWIGRegisterWStringCallback_QORTGlobals(onWide);
-    CustomExceptionRegisterCallback(onHostError);
-  }
+  public static string TakeWide(IntPtr buffer) { return Native.TakeWide(buffer); }
+  public static void QortStandIn_FailNextCall(int code, string description) { Native.QortStandIn_FailNextCall(code, description); }
 }
 
 public static class FrameDemo {
