@@ -66,7 +66,11 @@ public static class Program {
     foreach (var s in sections) {
       Console.WriteLine();
       Console.WriteLine("== " + s.Info.Title + " ==");
-      s.Method.Invoke(null, null);
+      try {
+        s.Method.Invoke(null, null);
+      } catch (TargetInvocationException e) when (e.InnerException is EntryPointNotFoundException) {
+        Console.WriteLine("  (this area is not in this build)");
+      }
     }
     return 0;
   }

@@ -1,1 +1,2 @@
 /* legacy: one %include per topic file. */
+%include "legacy/api.i"

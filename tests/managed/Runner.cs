@@ -87,7 +87,10 @@ public static class Boundary {
 public static class Program {
   public static int Main() {
     Boundary.Register();
-    int passed = 0, failed = 0;
+    // A build of fewer areas lacks the others' entry points: their tests are
+    // skipped there, never in the full build.
+    bool partial = Environment.GetEnvironmentVariable("QORT_PARTIAL_BUILD") == "1";
+    int passed = 0, failed = 0, skipped = 0;
     foreach (Type t in Assembly.GetExecutingAssembly().GetTypes()) {
       foreach (MethodInfo m in t.GetMethods(BindingFlags.Public | BindingFlags.Static)) {
         if (m.GetCustomAttributes(typeof(TestAttribute), false).Length == 0) continue;
@@ -97,13 +100,18 @@ public static class Program {
           passed++;
           Console.WriteLine("ok   " + t.Name + "." + m.Name);
         } catch (TargetInvocationException e) {
+          if (partial && e.InnerException is EntryPointNotFoundException) {
+            skipped++;
+            Console.WriteLine("skip " + t.Name + "." + m.Name + ": " + e.InnerException.Message);
+            continue;
+          }
           failed++;
           Console.WriteLine("FAIL " + t.Name + "." + m.Name + ": " + e.InnerException.Message);
         }
       }
     }
     Boundary.Reset();
-    Console.WriteLine(passed + " passed, " + failed + " failed");
+    Console.WriteLine(passed + " passed, " + failed + " failed" + (skipped > 0 ? ", " + skipped + " skipped" : ""));
     return failed == 0 ? 0 : 1;
   }
 }

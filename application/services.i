@@ -1,0 +1,46 @@
+/* The host's application services: the accessors that lend the document
+   manager and the geometry utilities, and the factories. */
+
+%{
+#include "qzkernel/CVySystemServices.h"
+#include "qzkernel/CVyGeomUtils.h"
+%}
+
+%import "oda/RxObject.h"
+%import "oda/OdGiRasterImage.h"
+%import "qzkernel/CVyVectorizeDevice.h"
+
+%od_smartptr(CVyGeometryClipper)
+%od_smartptr(CVyBagFiler)
+%od_smartptr(OdGiRasterImage)
+%od_smartptr(CVyVectorizeDevice)
+
+/* New clippers, bag filers and raster images leave detached: the caller's
+   one reference goes back through the class's delete_. The GDI device
+   leaves boxed. */
+%apply OdSmartPtr< CVyGeometryClipper > DETACHED { OdSmartPtr< CVyGeometryClipper > CVySystemServices::CreateGeometryClipper };
+%apply OdSmartPtr< CVyBagFiler > DETACHED { OdSmartPtr< CVyBagFiler > CVySystemServices::CreateBagFiler };
+%apply OdSmartPtr< OdGiRasterImage > DETACHED { OdSmartPtr< OdGiRasterImage > CVySystemServices::CreateRasterImage };
+
+/* The services object is the host's: no deletion. */
+%ignore CVySystemServices::~CVySystemServices;
+%include "qzkernel/CVySystemServices.h"
+
+/* The counted classes whose detached results the factories hand out: so far
+   only their delete_, which gives the caller's reference back (null does
+   nothing). Their run-time class members and operations come with their own
+   families, and so does the upcast to the SDK base. */
+%define %qort_released_object(T)
+%typemap(csbase, replace="1") T ""
+%ignore T::desc;
+%ignore T::isA;
+%ignore T::queryX;
+%ignore T::cast;
+%ignore T::createObject;
+%feature("action") T::~T %{ if (arg1) arg1->release(); %}
+%enddef
+
+%qort_released_object(CVyGeometryClipper)
+%qort_released_object(CVyBagFiler)
+%include "qzkernel/CVyGeometryClipper.h"
+%include "qzkernel/CVyBagFiler.h"

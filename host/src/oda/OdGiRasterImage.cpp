@@ -1,0 +1,4 @@
+#include "oda/OdGiRasterImage.h"
+
+OdGiRasterImage::OdGiRasterImage() {}
+OdGiRasterImage::~OdGiRasterImage() {}

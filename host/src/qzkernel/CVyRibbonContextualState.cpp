@@ -1,0 +1,4 @@
+#include "qzkernel/CVyRibbonContextualState.h"
+
+CVyRibbonContextualState::CVyRibbonContextualState() {}
+CVyRibbonContextualState::~CVyRibbonContextualState() {}

@@ -1,0 +1,4 @@
+#include "qzkernel/CVyVectorizeDevice.h"
+
+CVyVectorizeDevice::CVyVectorizeDevice() {}
+CVyVectorizeDevice::~CVyVectorizeDevice() {}
