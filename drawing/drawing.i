@@ -1,1 +1,5 @@
-/* drawing: see the topic files included here. */
+/* drawing: drawing databases and their system variables, documents, the
+   document manager and its iterator. */
+%include "drawing/database.i"
+%include "drawing/document.i"
+%include "drawing/documentmanager.i"

@@ -40,6 +40,10 @@ void* qortStringResult(const char* text) { return SWIG_csharp_string_callback(te
 %apply unsigned int { size_t };
 %apply const unsigned int & { const size_t & };
 
+/* Opaque at the boundary (a pointer to the value, "Attempt to dereference
+   null <T>" when null), whatever stdint.i makes of them. */
+%apply SWIGTYPE { uintptr_t, intptr_t, HINSTANCE };
+
 /* Null references are reported as "<T> type is null" ("T const & type is
    null", "T & type is null", "T *& type is null"). */
 %typemap(in, canthrow=1) SWIGTYPE & %{ $1 = ($1_ltype)$input;

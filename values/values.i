@@ -1,1 +1,10 @@
-/* values: see the topic files included here. */
+/* Shared values: the host string, the vector family, keyword pairs and
+   lists, the class pointer array, range records and the ADS-name registry
+   the legacy entry points use. */
+
+%include "values/string.i"
+%include "values/keywords.i"
+%include "values/vectors.i"
+%include "values/classptrarray.i"
+%include "values/ranges.i"
+%include "values/adsname.i"

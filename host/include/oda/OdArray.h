@@ -1,7 +1,12 @@
 // Stand-in for the SDK array: one pointer to a counted buffer from
 // odrxAlloc, shared by copies until one of them is written (copy on write).
+// Arrays made without storage share one static empty buffer, which is
+// counted like any other but never freed. Bad indices throw
+// OdError_InvalidIndex; a failed allocation throws OdError with the SDK's
+// out-of-memory code.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <new>
 #include <utility>
 #include "OdAlloc.h"
@@ -26,7 +31,14 @@ struct OdArrayBuffer {
   int m_nGrowBy;
   unsigned m_nAllocated;
   unsigned m_nLength;
+
+  // Grow length -100: an array grown from it doubles its length.
+  static OdArrayBuffer g_empty_array_buffer;
 };
+static_assert(sizeof(OdArrayBuffer) == 16, "the header directly before the elements");
+
+// The SDK's result code for an array buffer it could not allocate.
+const OdResult kOdArrayOutOfMemory = static_cast<OdResult>(9);
 
 template <class T, class A = OdObjectsAllocator<T> >
 class OdArray {
@@ -35,10 +47,8 @@ class OdArray {
   typedef T* iterator;
   typedef const T* const_iterator;
 
-  OdArray() : m_pData(nullptr) {}
-  explicit OdArray(size_type physicalLength, int growBy = 8) : m_pData(nullptr) {
-    if (physicalLength) m_pData = allocate(physicalLength, growBy);
-  }
+  OdArray() : m_pData(emptyData()) { ++OdArrayBuffer::g_empty_array_buffer.m_nRefCounter; }
+  explicit OdArray(size_type physicalLength, int growBy = 8) : m_pData(allocate(physicalLength, growBy)) {}
   OdArray(const OdArray& o) : m_pData(o.m_pData) {
     if (m_pData) ++buffer()->m_nRefCounter;
   }
@@ -62,13 +72,15 @@ class OdArray {
   size_type physicalLength() const { return m_pData ? buffer()->m_nAllocated : 0; }
   bool isEmpty() const { return size() == 0; }
   bool empty() const { return isEmpty(); }
-  int growLength() const { return m_pData ? buffer()->m_nGrowBy : 8; }
-  // The shared buffer's header (null while the array has none).
+  int growLength() const { return (m_pData ? buffer() : &OdArrayBuffer::g_empty_array_buffer)->m_nGrowBy; }
+  // The buffer's header (null only for a moved-from array).
   const OdArrayBuffer* bufferHeader() const { return m_pData ? buffer() : nullptr; }
 
   const T* getPtr() const { return m_pData; }
   const T* asArrayPtr() const { return m_pData; }
   T* asArrayPtr() { copyIfShared(); return m_pData; }
+  iterator begin() { copyIfShared(); return m_pData; }
+  iterator end() { copyIfShared(); return m_pData + size(); }
   const_iterator begin() const { return m_pData; }
   const_iterator end() const { return m_pData + size(); }
 
@@ -128,7 +140,8 @@ class OdArray {
     reallocate(n);
     return *this;
   }
-  void reserve(size_type n) { if (n > physicalLength()) reserveUnshared(n); }
+  // Exactly n when it grows; never shrinks.
+  void reserve(size_type n) { if (n > physicalLength()) reallocate(n); }
   bool contains(const T& v, size_type start = 0) const {
     for (size_type k = start; k < size(); ++k) if (m_pData[k] == v) return true;
     return false;
@@ -147,9 +160,10 @@ class OdArray {
   OdArrayBuffer* buffer() const { return reinterpret_cast<OdArrayBuffer*>(m_pData) - 1; }
   void check(size_type i) const { if (i >= size()) throw OdError_InvalidIndex(); }
 
+  static T* emptyData() { return reinterpret_cast<T*>(&OdArrayBuffer::g_empty_array_buffer + 1); }
   static T* allocate(size_type n, int growBy) {
-    void* mem = ::odrxAlloc(sizeof(OdArrayBuffer) + sizeof(T) * n);
-    if (!mem) throw std::bad_alloc();
+    void* mem = ::odrxAlloc(sizeof(OdArrayBuffer) + sizeof(T) * size_t(n));
+    if (!mem) throw OdError(kOdArrayOutOfMemory);
     OdArrayBuffer* b = static_cast<OdArrayBuffer*>(mem);
     ::new (&b->m_nRefCounter) std::atomic<int>(1);
     b->m_nGrowBy = growBy;
@@ -160,36 +174,44 @@ class OdArray {
   static void releaseBuffer(T* data) {
     if (!data) return;
     OdArrayBuffer* b = reinterpret_cast<OdArrayBuffer*>(data) - 1;
-    if (b->m_nRefCounter.fetch_sub(1) == 1) {
+    if (b->m_nRefCounter.fetch_sub(1) == 1 && b != &OdArrayBuffer::g_empty_array_buffer) {
       A::destroy(data, b->m_nLength);
       ::odrxFree(b);
     }
   }
-  // Moves the elements into a new unshared buffer of capacity n.
+  // Copies the elements into a new unshared buffer of capacity n.
   void reallocate(size_type n) {
     size_type len = size();
     if (n < len) n = len;
-    if (n == 0 && !m_pData) return;
-    T* nd = allocate(n ? n : 1, growLength());
+    T* nd = allocate(n, growLength());
     A::copyConstruct(nd, m_pData, len);
     (reinterpret_cast<OdArrayBuffer*>(nd) - 1)->m_nLength = len;
     T* old = m_pData;
     m_pData = nd;
     releaseBuffer(old);
   }
-  void copyIfShared() {
-    if (m_pData && buffer()->m_nRefCounter.load() > 1) reallocate(physicalLength());
+  bool isShared() const {
+    return m_pData && (m_pData == emptyData() || buffer()->m_nRefCounter.load() > 1);
   }
-  // Unshared buffer with room for n elements, growing by the grow length.
+  void copyIfShared() {
+    if (isShared() && m_pData != emptyData()) reallocate(physicalLength());
+  }
+  // Unshared buffer with room for n elements. Growth: with a positive grow
+  // length g, n rounded up to a multiple of g; otherwise the length plus -g
+  // percent of it, but at least n.
   void reserveUnshared(size_type n) {
-    bool shared = m_pData && buffer()->m_nRefCounter.load() > 1;
     size_type cap = physicalLength();
-    if (!shared && n <= cap && m_pData) return;
+    if (!isShared() && n <= cap) return;
+    if (m_pData == emptyData() && n == 0) return;
     size_type want = cap;
     if (n > cap) {
       int g = growLength();
-      size_type step = g > 0 ? size_type(g) : (cap * size_type(-g)) / 100;
-      want = cap + (step ? step : 1);
+      if (g > 0) {
+        want = size_type((uint64_t(n) + size_type(g) - 1) / size_type(g) * size_type(g));
+      } else {
+        uint64_t len = size();
+        want = size_type(len + len * uint64_t(-int64_t(g)) / 100);
+      }
       if (want < n) want = n;
     }
     reallocate(want);

@@ -1,5 +1,6 @@
 #include "oda/RxObject.h"
 #include <cstring>
+#include "hostctl/Record.h"
 
 OdRxObject::~OdRxObject() {}
 
@@ -17,7 +18,7 @@ OdRxObject* OdRxObject::queryX(const OdRxClass* pClass) const {
 }
 OdRxObject* OdRxObject::x(const OdRxClass* pClass) const { return queryX(pClass); }
 OdInt32 OdRxObject::numRefs() const { return 0; }
-void OdRxObject::copyFrom(const OdRxObject*) {}
+void OdRxObject::copyFrom(const OdRxObject* pSource) { hostctl::record("OdRxObject::copyFrom", pSource); }
 OdRx::Ordering OdRxObject::comparedTo(const OdRxObject*) const { return OdRx::kNotOrderable; }
 bool OdRxObject::isEqualTo(const OdRxObject* pOther) const { return pOther == this; }
 bool OdRxObject::isKindOf(const OdRxClass* pClass) const {

@@ -1,0 +1,28 @@
+/* Commands written in managed code. The host's group name and its
+   context-taking execute are never directed; managed code reaches them
+   through the two hand-written entry points of command.cpp. */
+
+%{
+#include "qzkernel/CVyCommand.h"
+%}
+
+%import "qzkernel/CVyString.h"
+%import "oda/OdEdCommand.h"
+
+/* Abstract to SWIG: the creation form brings the counting. */
+%warnfilter(517) CVyCommand;
+%feature("director") CVyCommand;
+%feature("nodirector") CVyCommand::groupName;
+%feature("nodirector") CVyCommand::execute;
+%ignore CVyCommand::groupName;
+%ignore CVyCommand::execute;
+%qort_counted_delete(CVyCommand)
+
+%include "qzkernel/CVyCommand.h"
+
+%wrapper %{
+QORT_EXPORT void* QORT_STDCALL CSharp_new_CVyCommand() {
+  return static_cast<CVyCommand*>(
+      qortCreateDirector<OdRxObjectImpl<SwigDirector_CVyCommand, SwigDirector_CVyCommand> >());
+}
+%}

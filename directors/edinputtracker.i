@@ -1,0 +1,38 @@
+/* CVyEdInputTracker: an ODA input tracker that is also a drawable. The
+   wrapper sees it as a class of its own (its static ODA bases are the
+   host's business), so it directs none of the OdRxObject methods and has
+   no upcast. Its memory comes from the SDK allocator. */
+%{
+#include "qzkernel/CVyEdInputTracker.h"
+%}
+
+%feature("director") CVyEdInputTracker;
+/* The drawable part is always the host's. */
+%ignore CVyEdInputTracker::drawable;
+
+/* The draw decoration crosses as a 32-bit enumeration value. */
+%apply int { CVyViewDrawInfo::DrawDecoration };
+
+/* The director is built in SDK memory: a failed allocation calls an
+   installed new-handler once and gives null. */
+%exception CVyEdInputTracker::CVyEdInputTracker %{
+  result = qortCreateDirector< SwigDirector_CVyEdInputTracker >();
+%}
+
+/* The plane leaves as a new OdGePlane in SDK memory, made the same way. */
+%typemap(out) OdGePlane CVyEdInputTracker::GetWorkingPlane %{
+  $result = 0;
+  {
+    void *planeMemory = ::odrxAllocForCreate(sizeof(OdGePlane));
+    if (planeMemory) {
+      try {
+        $result = (void *)::new (planeMemory) OdGePlane($1);
+      } catch (...) {
+        ::odrxFree(planeMemory);
+        throw;
+      }
+    }
+  }
+%}
+
+%include "qzkernel/CVyEdInputTracker.h"

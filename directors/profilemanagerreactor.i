@@ -1,0 +1,8 @@
+/* CVyProfileManagerReactor: fourteen notifications naming a profile, all
+   empty in the host. */
+%{
+#include "qzkernel/CVyProfileManagerReactor.h"
+%}
+
+%feature("director") CVyProfileManagerReactor;
+%include "qzkernel/CVyProfileManagerReactor.h"

@@ -1,0 +1,7 @@
+/* CVyViewReactor: one notification of a view. */
+%{
+#include "qzkernel/CVyViewReactor.h"
+%}
+
+%feature("director") CVyViewReactor;
+%include "qzkernel/CVyViewReactor.h"

@@ -1,0 +1,46 @@
+/* The host's drawing database (the SDK database's header variables reached
+   through it, its own operations and system variables, its statics) and the
+   history it lends out. */
+
+%{
+#include <typeinfo>
+#include "qzkernel/CVyDatabase.h"
+%}
+
+%import "oda/RxObject.h"
+%import "oda/OdDbDatabase.h"
+%import "qzkernel/CVyString.h"
+
+/* The factories hand the caller a database carrying one reference, which
+   delete_CVyDatabase gives back. */
+%od_smartptr(CVyDatabase)
+%apply OdSmartPtr< CVyDatabase > DETACHED {
+  OdSmartPtr< CVyDatabase > CVyDatabase::cast,
+  OdSmartPtr< CVyDatabase > CVyDatabase::createObject,
+  OdSmartPtr< CVyDatabase > CVyDatabase::LoadFile,
+  OdSmartPtr< CVyDatabase > CVyDatabase::RecoverFile
+};
+
+/* The code page arrives as a 32-bit value; the host gets the address of the
+   entry point's own copy, so what it writes there stays here. */
+%typemap(ctype) OdCodePageId *pCodePage "int"
+%typemap(imtype) OdCodePageId *pCodePage "int"
+%typemap(cstype) OdCodePageId *pCodePage "OdCodePageId"
+%typemap(csin) OdCodePageId *pCodePage "(int)$csinput"
+%typemap(in) OdCodePageId *pCodePage (OdCodePageId temp) %{ temp = (OdCodePageId)$input; $1 = &temp; %}
+
+%extend CVyDatabase {
+  /* The compiler's name of the object's most-derived class. */
+  const char *getRealClassName() { return typeid(*$self).name(); }
+  /* The proxy owns one reference. */
+  ~CVyDatabase() { $self->release(); }
+}
+
+/* The database owns its history and only lends it: deleting the proxy's
+   pointer must leave the object alone. */
+%extend CVyDatabaseHistory {
+  ~CVyDatabaseHistory() {}
+}
+
+%include "qzkernel/CVyDatabaseHistory.h"
+%include "qzkernel/CVyDatabase.h"

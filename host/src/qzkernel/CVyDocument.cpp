@@ -1,0 +1,115 @@
+// The stand-in document: it keeps the database attached to it; its other
+// services are the host's and absent here (null). Every operation records
+// its call.
+#include "qzkernel/CVyDocument.h"
+#include "hostctl/Record.h"
+
+CVyDocument::CVyDocument() {}
+CVyDocument::~CVyDocument() {}
+
+OdRxClass* CVyDocument::desc() {
+  static OdRxClass s_class("CVyDocument", OdRxObject::desc());
+  return &s_class;
+}
+OdRxClass* CVyDocument::isA() const { return CVyDocument::desc(); }
+OdRxObject* CVyDocument::queryX(const OdRxClass* pClass) const {
+  if (pClass == CVyDocument::desc()) {
+    const_cast<CVyDocument*>(this)->addRef();
+    return const_cast<CVyDocument*>(this);
+  }
+  return OdRxObject::queryX(pClass);
+}
+OdSmartPtr<CVyDocument> CVyDocument::cast(const OdRxObject* pObj) {
+  hostctl::record("CVyDocument::cast", pObj);
+  if (!pObj) return OdSmartPtr<CVyDocument>();
+  return OdSmartPtr<CVyDocument>(static_cast<CVyDocument*>(pObj->queryX(CVyDocument::desc())), kOdRxObjAttach);
+}
+OdSmartPtr<CVyDocument> CVyDocument::createObject() {
+  hostctl::record("CVyDocument::createObject");
+  return OdRxObjectImpl<CVyDocument>::createObject();
+}
+
+#define SERVICE(Type, Name)           \
+  Type* CVyDocument::Name() {         \
+    hostctl::record(#Name);           \
+    return nullptr;                   \
+  }
+SERVICE(CVyDisplayDevice, GetVyDisplayDevice)
+SERVICE(CVyAPI, GetVyAPI)
+SERVICE(CVyUserIO, GetVyUserIO)
+SERVICE(CVyView, GetActiveVyView)
+SERVICE(CVySelectionSet, GetVyMainSelectionSet)
+SERVICE(CVySelectionSet, GetVyWorkingSelectionSet)
+SERVICE(CVyInputPointManager, GetVyInputPointManager)
+SERVICE(CVyDocumentHistory, GetHistory)
+SERVICE(CVyScriptEngine, GetVyScriptEngine)
+SERVICE(CVyCommandContext, GetVyCommandContext)
+
+CVyDatabase* CVyDocument::GetVyDatabase() {
+  hostctl::record("GetVyDatabase");
+  return m_pDatabase.get();
+}
+const CVyDatabase* CVyDocument::GetVyDatabase() const {
+  hostctl::record("GetVyDatabase const");
+  return m_pDatabase.get();
+}
+CVySelectionSet* CVyDocument::CreateSelectionSet(bool bFirst, bool bSecond) {
+  hostctl::record("CreateSelectionSet", bFirst, bSecond);
+  return nullptr;
+}
+CVyString CVyDocument::GetCommandWindowHistory() {
+  hostctl::record("GetCommandWindowHistory");
+  return CVyString(OdString::fromUtf8("Command: LINE"));
+}
+// The document keeps the smart pointer it was given.
+void CVyDocument::AttachDatabase(OdSmartPtr<CVyDatabase> pDatabase) {
+  hostctl::record("AttachDatabase", pDatabase.get());
+  m_pDatabase = pDatabase;
+}
+OdUInt64 CVyDocument::GetOverallWindowHandle() {
+  hostctl::record("GetOverallWindowHandle");
+  return 0;
+}
+OdUInt64 CVyDocument::GetDocumentWindowHandle() {
+  hostctl::record("GetDocumentWindowHandle");
+  return 0;
+}
+OdInt16 CVyDocument::GetVyNumber() {
+  hostctl::record("GetVyNumber");
+  return 1;
+}
+
+#define QUERY(Name, Value)      \
+  bool CVyDocument::Name() {    \
+    hostctl::record(#Name);     \
+    return Value;               \
+  }
+QUERY(IsInsideSelect, false)
+QUERY(IsInsideEntsel, false)
+QUERY(IsInsideNEntsel, false)
+QUERY(IsInsideDragSelectSequence, false)
+QUERY(IsInsideDragDropSequence, false)
+QUERY(IsValid, true)
+QUERY(IsRefeditActive, false)
+QUERY(IsBEditActive, false)
+
+void CVyDocument::Redraw() { hostctl::record("Redraw"); }
+void CVyDocument::ShrinkMemory() { hostctl::record("ShrinkMemory"); }
+
+namespace {
+CVyDocument* g_activeDocument = nullptr;
+}
+
+CVyDocument* ACTIVE_DOCUMENT() {
+  hostctl::record("ACTIVE_DOCUMENT");
+  return g_activeDocument;
+}
+
+// Test control, for C++ and managed tests alike.
+extern "C" {
+// The document ACTIVE_DOCUMENT returns (lent; the caller keeps it alive).
+void QortStandIn_SetActiveDocument(CVyDocument* document) { g_activeDocument = document; }
+// A new stand-in document carrying one reference (give it back with
+// QortStandIn_Release).
+CVyDocument* QortStandIn_NewDocument() { return OdRxObjectImpl<CVyDocument>::createObject().detach(); }
+}
