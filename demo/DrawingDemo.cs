@@ -40,7 +40,7 @@ public static class DrawingDemo {
     Console.WriteLine("  The host was asked: {0}", Native.LastHostCall());
 
     Console.WriteLine("  The same request while the host fails:");
-    Native.QortStandIn_FailNextCall(6, "no memory for the extents");
+    Native.QortStandIn_FailNextCall(9, "no memory for the extents");
     boxed = CSharp_QORT_DOT_NET_CVyDatabase_getEXTMAX(db);
     Console.WriteLine("    getEXTMAX returned {0}", boxed == IntPtr.Zero ? "null (the neutral value)" : "a point");
 

@@ -56,11 +56,11 @@ public static class DrawingTests {
   [Test]
   public static void AHostErrorReachesTheCustomCallbackAndNullComesBack() {
     IntPtr db = NewDatabase();
-    Boundary.QortStandIn_FailNextCall(6, "out of memory while reading EXTMAX");
+    Boundary.QortStandIn_FailNextCall(9, "out of memory while reading EXTMAX");
     IntPtr boxed = CSharp_QORT_DOT_NET_CVyDatabase_getEXTMAX(db);
     Check.Equal(IntPtr.Zero, boxed, "neutral result");
     Check.Equal(1, Boundary.HostErrors.Count, "host errors");
-    Check.Equal(6, Boundary.QortStandIn_ErrorCode(Boundary.HostErrors[0]), "error code");
+    Check.Equal(9, Boundary.QortStandIn_ErrorCode(Boundary.HostErrors[0]), "error code");
     Check.Equal("out of memory while reading EXTMAX", Boundary.QortStandIn_ErrorDescription(Boundary.HostErrors[0]), "description");
     Check.Equal(1, Boundary.QortStandIn_NumRefs(Boundary.HostErrors[0]), "the context's reference is ours");
     Check.Equal(0, Boundary.Arguments.Count, "no argument report");

@@ -291,10 +291,13 @@ TEST_P(VectorFamily, SetRangeOverwritesTheTail) {
 }
 
 TEST_P(VectorFamily, RangesFromTheVectorItselfAreCopiedFirst) {
+  // With room to spare the standard insertion would read its own moved elements.
   Vec v(t, {0, 1, 2});
+  v.fn<void(void*, unsigned)>("reserve")(v.self, 16);
   v.fn<void(void*, void*)>("AddRange")(v.self, v.self);
   EXPECT_EQ(v.items(), (std::vector<int>{0, 1, 2, 0, 1, 2}));
   Vec w(t, {0, 1, 2});
+  w.fn<void(void*, unsigned)>("reserve")(w.self, 16);
   w.fn<void(void*, int, void*)>("InsertRange")(w.self, 1, w.self);
   EXPECT_EQ(w.items(), (std::vector<int>{0, 0, 1, 2, 1, 2}));
   EXPECT_TRUE(b.arguments.empty());

@@ -37,8 +37,7 @@ struct OdArrayBuffer {
 };
 static_assert(sizeof(OdArrayBuffer) == 16, "the header directly before the elements");
 
-// The SDK's result code for an array buffer it could not allocate.
-const OdResult kOdArrayOutOfMemory = static_cast<OdResult>(9);
+static_assert(eOutOfMemory == 9, "the result code of a buffer the array could not allocate");
 
 template <class T, class A = OdObjectsAllocator<T> >
 class OdArray {
@@ -163,7 +162,7 @@ class OdArray {
   static T* emptyData() { return reinterpret_cast<T*>(&OdArrayBuffer::g_empty_array_buffer + 1); }
   static T* allocate(size_type n, int growBy) {
     void* mem = ::odrxAlloc(sizeof(OdArrayBuffer) + sizeof(T) * size_t(n));
-    if (!mem) throw OdError(kOdArrayOutOfMemory);
+    if (!mem) throw OdError(eOutOfMemory);
     OdArrayBuffer* b = static_cast<OdArrayBuffer*>(mem);
     ::new (&b->m_nRefCounter) std::atomic<int>(1);
     b->m_nGrowBy = growBy;

@@ -28,10 +28,10 @@ enum OdResult {
   eInvalidInput,
   eAmbiguousInput,
   eAmbiguousOutput,
-  eOutOfMemory,
   eBufferTooSmall,
   eInvalidOpenState,
   eEntityInInactiveLayout,
+  eOutOfMemory,  // 9
   eHandleExists,
   eNullHandle,
   eBrokenHandle,
