@@ -153,9 +153,8 @@ class OdStaticRxObject : public T {
   static OdSmartPtr<ClassName> cast(const OdRxObject* pObj);  \
   static OdSmartPtr<ClassName> createObject()
 
-// Defines them, given the parent class; createObject builds an
-// OdRxObjectImpl<Impl, ClassName>.
-#define ODRX_DEFINE_MEMBERS_IMPL(ClassName, ParentName, Impl)                    \
+// Defines desc, isA and queryX, given the parent class.
+#define ODRX_DEFINE_CLASS_INFO(ClassName, ParentName)                            \
   OdRxClass* ClassName::desc() {                                                 \
     static OdRxClass s_class(#ClassName, ParentName::desc());                    \
     return &s_class;                                                             \
@@ -167,12 +166,21 @@ class OdStaticRxObject : public T {
       return const_cast<ClassName*>(this);                                       \
     }                                                                            \
     return ParentName::queryX(pClass);                                           \
-  }                                                                              \
+  }
+
+// The class information and cast (for abstract classes, which have no
+// createObject).
+#define ODRX_DEFINE_RTTI_MEMBERS(ClassName, ParentName)                          \
+  ODRX_DEFINE_CLASS_INFO(ClassName, ParentName)                                  \
   OdSmartPtr<ClassName> ClassName::cast(const OdRxObject* pObj) {                \
     if (!pObj) return OdSmartPtr<ClassName>();                                   \
     OdRxObject* q = pObj->queryX(ClassName::desc());                             \
     return OdSmartPtr<ClassName>(static_cast<ClassName*>(q), kOdRxObjAttach);    \
-  }                                                                              \
+  }
+
+// All the members; createObject builds an OdRxObjectImpl<Impl, ClassName>.
+#define ODRX_DEFINE_MEMBERS_IMPL(ClassName, ParentName, Impl)                    \
+  ODRX_DEFINE_RTTI_MEMBERS(ClassName, ParentName)                                \
   OdSmartPtr<ClassName> ClassName::createObject() {                              \
     return OdRxObjectImpl<Impl, ClassName>::createObject();                      \
   }

@@ -8,22 +8,8 @@
 #include "oda/OdEdLispEngineReactor.h"
 #include "hostctl/Record.h"
 
-#define QORT_RX_MEMBERS(Class, Parent)                                  \
-  OdRxClass* Class::desc() {                                            \
-    static OdRxClass s_class(#Class, Parent::desc());                   \
-    return &s_class;                                                    \
-  }                                                                     \
-  OdRxClass* Class::isA() const { return Class::desc(); }               \
-  OdRxObject* Class::queryX(const OdRxClass* pClass) const {            \
-    if (pClass == Class::desc()) {                                      \
-      const_cast<Class*>(this)->addRef();                               \
-      return const_cast<Class*>(this);                                  \
-    }                                                                   \
-    return Parent::queryX(pClass);                                      \
-  }
-
 // Command.
-QORT_RX_MEMBERS(OdEdCommand, OdRxObject)
+ODRX_DEFINE_CLASS_INFO(OdEdCommand, OdRxObject)
 OdEdCommand::OdEdCommand() {}
 OdString OdEdCommand::localName() const {
   hostctl::record("OdEdCommand::localName");
@@ -40,11 +26,11 @@ OdInt32 OdEdCommand::flags() const {
 }
 
 // Module.
-QORT_RX_MEMBERS(OdRxModule, OdRxObject)
+ODRX_DEFINE_CLASS_INFO(OdRxModule, OdRxObject)
 OdRxModule::OdRxModule() {}
 
 // Layout manager reactor.
-QORT_RX_MEMBERS(OdDbLayoutManagerReactor, OdRxObject)
+ODRX_DEFINE_CLASS_INFO(OdDbLayoutManagerReactor, OdRxObject)
 OdDbLayoutManagerReactor::OdDbLayoutManagerReactor() {}
 #define QORT_LAYOUT_EVENT(name)                                                          \
   void OdDbLayoutManagerReactor::name(const OdString& layoutName, const OdDbObjectId& id) { \
@@ -71,7 +57,7 @@ QORT_LAYOUT_EVENT(layoutSwitched)
 QORT_LAYOUT_EVENT(plotStyleTableChanged)
 
 // Application event reactor.
-QORT_RX_MEMBERS(OdRxEventReactor, OdRxObject)
+ODRX_DEFINE_CLASS_INFO(OdRxEventReactor, OdRxObject)
 OdRxEventReactor::OdRxEventReactor() {}
 #define QORT_EV(Class, name, params, ...) \
   void Class::name params { hostctl::record(#Class "::" #name, ##__VA_ARGS__); }
@@ -117,7 +103,7 @@ QORT_EV(OdRxEventReactor, xrefSubCommandAborted,
          const OdStringArray& p), d, int(op), &ids, &n, &p)
 
 // Editor reactor.
-QORT_RX_MEMBERS(OdEditorReactor, OdRxEventReactor)
+ODRX_DEFINE_CLASS_INFO(OdEditorReactor, OdRxEventReactor)
 OdEditorReactor::OdEditorReactor() {}
 void OdEditorReactor::copyFrom(const OdRxObject* pSource) { OdRxEventReactor::copyFrom(pSource); }
 QORT_EV(OdEditorReactor, dwgFileOpened, (OdDbDatabase* d, const OdString& s), d, s)

@@ -20,18 +20,7 @@ struct OdDbDatabase::HeaderVars {
 OdDbDatabase::OdDbDatabase() : m_pHeader(new HeaderVars) {}
 OdDbDatabase::~OdDbDatabase() { delete m_pHeader; }
 
-OdRxClass* OdDbDatabase::desc() {
-  static OdRxClass s_class("OdDbDatabase", OdRxObject::desc());
-  return &s_class;
-}
-OdRxClass* OdDbDatabase::isA() const { return OdDbDatabase::desc(); }
-OdRxObject* OdDbDatabase::queryX(const OdRxClass* pClass) const {
-  if (pClass == OdDbDatabase::desc()) {
-    const_cast<OdDbDatabase*>(this)->addRef();
-    return const_cast<OdDbDatabase*>(this);
-  }
-  return OdRxObject::queryX(pClass);
-}
+ODRX_DEFINE_CLASS_INFO(OdDbDatabase, OdRxObject)
 
 #define GETTER(Type, NAME)                    \
   Type OdDbDatabase::get##NAME() const {      \

@@ -4,18 +4,7 @@
 
 OdDbDatabaseReactor::OdDbDatabaseReactor() {}
 
-OdRxClass* OdDbDatabaseReactor::desc() {
-  static OdRxClass s_class("OdDbDatabaseReactor", OdRxObject::desc());
-  return &s_class;
-}
-OdRxClass* OdDbDatabaseReactor::isA() const { return OdDbDatabaseReactor::desc(); }
-OdRxObject* OdDbDatabaseReactor::queryX(const OdRxClass* pClass) const {
-  if (pClass == OdDbDatabaseReactor::desc()) {
-    const_cast<OdDbDatabaseReactor*>(this)->addRef();
-    return const_cast<OdDbDatabaseReactor*>(this);
-  }
-  return OdRxObject::queryX(pClass);
-}
+ODRX_DEFINE_CLASS_INFO(OdDbDatabaseReactor, OdRxObject)
 
 void OdDbDatabaseReactor::objectAppended(const OdDbDatabase* pDb, const OdDbObject* pObject) {
   hostctl::record("OdDbDatabaseReactor::objectAppended", pDb, pObject);

@@ -50,18 +50,7 @@ struct CVyDatabase::State {
 CVyDatabase::CVyDatabase() : m_pState(new State) {}
 CVyDatabase::~CVyDatabase() { delete m_pState; }
 
-OdRxClass* CVyDatabase::desc() {
-  static OdRxClass s_class("CVyDatabase", OdDbDatabase::desc());
-  return &s_class;
-}
-OdRxClass* CVyDatabase::isA() const { return CVyDatabase::desc(); }
-OdRxObject* CVyDatabase::queryX(const OdRxClass* pClass) const {
-  if (pClass == CVyDatabase::desc()) {
-    const_cast<CVyDatabase*>(this)->addRef();
-    return const_cast<CVyDatabase*>(this);
-  }
-  return OdDbDatabase::queryX(pClass);
-}
+ODRX_DEFINE_CLASS_INFO(CVyDatabase, OdDbDatabase)
 OdSmartPtr<CVyDatabase> CVyDatabase::cast(const OdRxObject* pObj) {
   hostctl::record("CVyDatabase::cast", pObj);
   if (!pObj) return OdSmartPtr<CVyDatabase>();

@@ -7,18 +7,7 @@
 CVyDocument::CVyDocument() {}
 CVyDocument::~CVyDocument() {}
 
-OdRxClass* CVyDocument::desc() {
-  static OdRxClass s_class("CVyDocument", OdRxObject::desc());
-  return &s_class;
-}
-OdRxClass* CVyDocument::isA() const { return CVyDocument::desc(); }
-OdRxObject* CVyDocument::queryX(const OdRxClass* pClass) const {
-  if (pClass == CVyDocument::desc()) {
-    const_cast<CVyDocument*>(this)->addRef();
-    return const_cast<CVyDocument*>(this);
-  }
-  return OdRxObject::queryX(pClass);
-}
+ODRX_DEFINE_CLASS_INFO(CVyDocument, OdRxObject)
 OdSmartPtr<CVyDocument> CVyDocument::cast(const OdRxObject* pObj) {
   hostctl::record("CVyDocument::cast", pObj);
   if (!pObj) return OdSmartPtr<CVyDocument>();

@@ -13,18 +13,7 @@ struct CVyDocumentIterator::State {
 CVyDocumentIterator::CVyDocumentIterator() : m_pState(new State) {}
 CVyDocumentIterator::~CVyDocumentIterator() { delete m_pState; }
 
-OdRxClass* CVyDocumentIterator::desc() {
-  static OdRxClass s_class("CVyDocumentIterator", OdRxObject::desc());
-  return &s_class;
-}
-OdRxClass* CVyDocumentIterator::isA() const { return CVyDocumentIterator::desc(); }
-OdRxObject* CVyDocumentIterator::queryX(const OdRxClass* pClass) const {
-  if (pClass == CVyDocumentIterator::desc()) {
-    const_cast<CVyDocumentIterator*>(this)->addRef();
-    return const_cast<CVyDocumentIterator*>(this);
-  }
-  return OdRxObject::queryX(pClass);
-}
+ODRX_DEFINE_CLASS_INFO(CVyDocumentIterator, OdRxObject)
 OdSmartPtr<CVyDocumentIterator> CVyDocumentIterator::cast(const OdRxObject* pObj) {
   hostctl::record("CVyDocumentIterator::cast", pObj);
   if (!pObj) return OdSmartPtr<CVyDocumentIterator>();
