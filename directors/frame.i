@@ -28,10 +28,11 @@
          null returned.
 
      %qort_counted_delete(Class)  delete_<Class> gives back the caller's
-         reference (null ignored). The delegate slots are cleared first:
-         the managed side lets its delegates go with its reference, so a
-         host that still holds the object must reach the fallbacks, never
-         the released delegates.
+         reference (null ignored). The delegates stay connected: the
+         reference given back need not be the one of the managed object
+         that connected them (a detached cast hands out another), so the
+         managed side keeps its delegates valid while the host holds the
+         object.
 */
 
 /* SWIG's director exception builds its message from a char pointer, which
@@ -91,30 +92,11 @@ Form* qortCreateDirector() {
   }
 }
 
-// Stores null in every delegate slot through the director's own connect.
-template <class Director, class... Slot>
-void qortDisconnectSlots(Director* director, void (Director::*)(Slot...)) {
-  director->swig_connect_director(static_cast<Slot>(nullptr)...);
-}
-template <class Director>
-void qortDisconnect(Director* director) {
-  qortDisconnectSlots(director, &Director::swig_connect_director);
-}
 %}
 
 %define %qort_counted_delete(Class)
-%{
-extern "C++" void qortGiveBack_##Class(Class* self);
-%}
 %warnfilter(302) Class::~Class;
 %extend Class {
-  ~Class() { qortGiveBack_##Class($self); }
+  ~Class() { if ($self) $self->release(); }
 }
-%wrapper %{
-extern "C++" void qortGiveBack_##Class(Class* self) {
-  if (!self) return;
-  if (SwigDirector_##Class* director = dynamic_cast<SwigDirector_##Class*>(self)) qortDisconnect(director);
-  self->release();
-}
-%}
 %enddef

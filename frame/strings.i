@@ -32,3 +32,11 @@
 %typemap(imtype) OdString, const OdString & "string"
 %typemap(csdirectorin) OdString, const OdString & "$iminput"
 %typemap(csdirectorout) OdString "$cscall"
+
+/* A wide text handed out as a managed string (the wide-text members of the
+   legacy records): the registered wide-string callback makes the handle.
+   Apply per member: %apply const OdChar *WIDE_STRING_HANDLE { ... }; */
+%typemap(ctype) const OdChar *WIDE_STRING_HANDLE "void *"
+%typemap(imtype) const OdChar *WIDE_STRING_HANDLE "string"
+%typemap(cstype) const OdChar *WIDE_STRING_HANDLE "string"
+%typemap(out) const OdChar *WIDE_STRING_HANDLE %{ $result = SWIG_csharp_wstring_callback($1); %}

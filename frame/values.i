@@ -2,6 +2,10 @@
    declarations (for type names and default template arguments) but wraps
    none of them: their proxies come from another module. */
 
+/* By-value object ids are held in SwigValueWrapper (the feature must be
+   set before SWIG sees the class). */
+%feature("valuewrapper") OdDbObjectId;
+
 /* The SDK heap operators are not part of the boundary. */
 #pragma SWIG nowarn=350,351,394,395
 %import "oda/OdaCommon.h"
@@ -9,9 +13,6 @@
 %import "oda/OdArray.h"
 %import "oda/OdGe.h"
 %import "oda/OdDb.h"
-
-/* By-value object ids and arrays are held in SwigValueWrapper. */
-%feature("valuewrapper") OdDbObjectId;
 
 /* A point returned by reference leaves as a boxed copy, so the caller never
    writes into the host's point; other references stay lent. */

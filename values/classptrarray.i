@@ -5,6 +5,7 @@
    (classptrarray.cpp). */
 
 %{
+#include <memory>
 #include "oda/OdArray.h"
 #include "oda/RxObject.h"
 typedef OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > ClassPtrArray;
@@ -24,17 +25,20 @@ template<> class OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > {
   ~OdArray();
   %extend {
     void Add(OdRxClass *x) { $self->append(x); }
+    /* One insertion of the whole range: one allocation at most, so running
+       out of memory leaves the array as it was; other may be this array. */
     void AddRange(const OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > &other) {
-      ClassPtrArray source(other);  // holds the buffer when other is this array
-      for (unsigned i = 0; i < source.size(); ++i) $self->append(source.getPtr()[i]);
+      ClassPtrArray source(other);
+      $self->insertAt($self->size(), source.getPtr(), source.getPtr() + source.size());
     }
     void Clear() { $self->clear(); }
     bool Contains(OdRxClass *x) { return $self->contains(x); }
     OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > *GetRange(int index, int count) {
       qortCheckArrayRange(index, count, $self->size());
-      ClassPtrArray *range = new ClassPtrArray();
+      // Held until filled: a failed growth must not leak the new array.
+      std::unique_ptr<ClassPtrArray> range(new ClassPtrArray());
       for (int i = 0; i < count; ++i) range->append($self->getPtr()[index + i]);
-      return range;
+      return range.release();
     }
     int IndexOf(OdRxClass *x) {
       for (unsigned i = 0; i < $self->size(); ++i) if ($self->getPtr()[i] == x) return (int)i;
@@ -47,7 +51,7 @@ template<> class OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > {
     void InsertRange(int index, const OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > &other) {
       if (index < 0 || (unsigned)index > $self->size()) throw OdError_InvalidIndex();
       ClassPtrArray source(other);
-      for (unsigned i = 0; i < source.size(); ++i) $self->insertAt((unsigned)index + i, source.getPtr()[i]);
+      $self->insertAt((unsigned)index, source.getPtr(), source.getPtr() + source.size());
     }
     int LastIndexOf(OdRxClass *x) {
       for (unsigned i = $self->size(); i-- > 0;) if ($self->getPtr()[i] == x) return (int)i;
@@ -72,9 +76,9 @@ template<> class OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > {
     }
     static OdArray< OdRxClass *, OdObjectsAllocator< OdRxClass * > > *Repeat(OdRxClass *x, int count) {
       if (count < 0) throw OdError_InvalidIndex();
-      ClassPtrArray *repeated = new ClassPtrArray();
+      std::unique_ptr<ClassPtrArray> repeated(new ClassPtrArray());
       for (int i = 0; i < count; ++i) repeated->append(x);
-      return repeated;
+      return repeated.release();
     }
     void Reverse() {
       OdRxClass **p = $self->asArrayPtr();

@@ -7,9 +7,10 @@
 #include "qzkernel/CVyKeywordArray.h"
 %}
 
-/* A null value given to a field setter is reported, never read through. */
+/* A null value given to a field setter is reported, never read through;
+   on a null pair the setter does nothing, so there is nothing to report. */
 %typemap(in, canthrow=1) CVyString *first, CVyString *second %{ $1 = ($1_ltype)$input;
-  if (!$1) {
+  if (!$1 && arg1) {
     SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null CVyString", 0);
     return $null;
   } %}

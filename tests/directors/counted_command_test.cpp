@@ -255,7 +255,7 @@ TEST_F(CommandLifetime, CreatedWithOneReferenceHeldByTheCaller) {
   EXPECT_EQ(hostctl::liveOdrxAllocs(), live);
 }
 
-TEST_F(CommandLifetime, DeletedWhileTheHostHoldsItStaysAliveAndStopsCallingManagedCode) {
+TEST_F(CommandLifetime, DeletedWhileTheHostHoldsItStaysAliveUntilTheHostReleasesIt) {
   int live = hostctl::liveOdrxAllocs();
   auto* cmd = static_cast<CVyCommand*>(b.fn<void*()>("CSharp_new_CVyCommand")());
   connect<12>("CSharp_QORT_DOT_NET_CVyCommand_director_connect", cmd, recorders<12>());
@@ -263,11 +263,10 @@ TEST_F(CommandLifetime, DeletedWhileTheHostHoldsItStaysAliveAndStopsCallingManag
   b.fn<void(void*)>("CSharp_QORT_DOT_NET_delete_CVyCommand")(cmd);
   EXPECT_EQ(cmd->numRefs(), 1);
   EXPECT_EQ(hostctl::liveOdrxAllocs(), live + 1);
-  // the managed delegates went with the managed reference: fallbacks now
-  hostctl::clearCalls();
-  EXPECT_EQ(cmd->GetHelpId(), 4711u);
-  EXPECT_THROW(cmd->Execute(nullptr), std::exception);
-  EXPECT_TRUE(delegateCalls().empty());
+  // still connected: the delegates are the managed side's to keep
+  delegateResults()[8] = 5;
+  EXPECT_EQ(cmd->Execute(nullptr), 5);
+  EXPECT_EQ(delegateCalls().size(), 1u);
   cmd->release();  // the host's last reference
   EXPECT_EQ(hostctl::liveOdrxAllocs(), live);
 }

@@ -170,16 +170,26 @@ TEST_F(DatabaseReactorDirector, CastAndCreateObjectAreDetached) {
   b.fn<void(void*)>("CSharp_QORT_DOT_NET_delete_CVyDatabaseReactor")(made);
 }
 
+TEST_F(DatabaseReactorDirector, GivingBackTheReferenceOfADetachedCastKeepsTheDelegates) {
+  void* other = b.fn<void*(void*)>("CSharp_QORT_DOT_NET_CVyDatabaseReactor_cast")(r);
+  ASSERT_EQ(other, r);
+  connectAll();
+  b.fn<void(void*)>("CSharp_QORT_DOT_NET_delete_CVyDatabaseReactor")(other);
+  EXPECT_EQ(r->numRefs(), 1);
+  hostctl::clearCalls();
+  r->goodbye(db);
+  ASSERT_EQ(delegateCalls().size(), 1u);
+  EXPECT_EQ(delegateCalls()[0].slot, 13);
+  EXPECT_TRUE(hostctl::calls().empty());
+}
+
 TEST_F(DatabaseReactorDirector, DeletedWhileADatabaseHoldsItStaysAliveUntilReleased) {
   connectAll();
   int live = hostctl::liveOdrxAllocs();
   r->addRef();
   b.fn<void(void*)>("CSharp_QORT_DOT_NET_delete_CVyDatabaseReactor")(r);
   EXPECT_EQ(r->numRefs(), 1);
-  hostctl::clearCalls();
-  r->goodbye(db);  // the fallback now, not the released delegate
-  EXPECT_TRUE(delegateCalls().empty());
-  EXPECT_EQ(hostctl::lastCall(), "OdDbDatabaseReactor::goodbye(" + addr(db) + ")");
+  EXPECT_EQ(hostctl::liveOdrxAllocs(), live);
   r->release();
   EXPECT_EQ(hostctl::liveOdrxAllocs(), live - 1);
   r = nullptr;
@@ -342,8 +352,7 @@ TEST_F(DocumentManagerReactorDirector, DeletedWhileTheManagerHoldsItStaysAliveUn
   r->addRef();  // the document manager's AddReactor
   b.fn<void(void*)>("CSharp_QORT_DOT_NET_delete_CVyDocumentManagerReactor")(r);
   EXPECT_EQ(r->numRefs(), 1);
-  r->DocumentCreated(doc);
-  EXPECT_TRUE(delegateCalls().empty());
+  EXPECT_EQ(hostctl::liveOdrxAllocs(), live);
   r->release();
   EXPECT_EQ(hostctl::liveOdrxAllocs(), live - 1);
   r = nullptr;
@@ -527,8 +536,7 @@ TEST_F(LayoutManagerReactorDirector, DeletedWhileTheHostHoldsItStaysAliveUntilRe
   r->addRef();
   b.fn<void(void*)>("CSharp_QORT_DOT_NET_delete_CVyLayoutManagerReactor")(r);
   EXPECT_EQ(r->numRefs(), 1);
-  r->layoutSwitched(first, id1);
-  EXPECT_TRUE(delegateCalls().empty());
+  EXPECT_EQ(hostctl::liveOdrxAllocs(), live);
   r->release();
   EXPECT_EQ(hostctl::liveOdrxAllocs(), live - 1);
   r = nullptr;

@@ -248,6 +248,55 @@ TEST_F(SystemVariables, HostErrorsGiveTheNeutralValueAndReachTheCallback) {
   EXPECT_TRUE(b.arguments.empty());
 }
 
+// A database that turns every change down: the setters with a bool result
+// must hand back the host's answer, not a success of their own.
+class RefusingDatabase : public CVyDatabase {
+ public:
+#define REFUSE(Type, NAME) \
+  bool set##NAME(Type) override { hostctl::record("refused set" #NAME); return false; }
+  REFUSE(OdCodePageId, DWGCODEPAGE)
+  REFUSE(OdDbDate, TDUCREATE)
+  REFUSE(OdDbDate, TDUUPDATE)
+  REFUSE(OdDbDate, TDINDWG)
+  REFUSE(OdDbDate, TDUSRTIMER)
+  REFUSE(bool, PSTYLEMODE)
+  REFUSE(OdGePoint3d, PUCSORG)
+  REFUSE(OdGeVector3d, PUCSXDIR)
+  REFUSE(OdGeVector3d, PUCSYDIR)
+  REFUSE(OdGePoint3d, UCSORG)
+  REFUSE(OdGeVector3d, UCSXDIR)
+  REFUSE(OdGeVector3d, UCSYDIR)
+  REFUSE(const OdString&, USERS1)
+  REFUSE(const OdString&, USERS2)
+  REFUSE(const OdString&, USERS3)
+  REFUSE(const OdString&, USERS4)
+  REFUSE(const OdString&, USERS5)
+  REFUSE(OdInt16, BINDTYPE)
+#undef REFUSE
+  bool setPUCSAll(OdGePoint3d, OdGeVector3d, OdGeVector3d) override { hostctl::record("refused setPUCSAll"); return false; }
+  bool setUCSAll(OdGePoint3d, OdGeVector3d, OdGeVector3d) override { hostctl::record("refused setUCSAll"); return false; }
+};
+
+TEST_F(SystemVariables, BoolSettersReturnTheHostsAnswer) {
+  db = OdRxObjectImpl<RefusingDatabase, CVyDatabase>::createObject();
+  hostctl::clearCalls();
+  for (const Var& v : allVars()) {
+    if (!v.boolResult) continue;
+    SCOPED_TRACE(v.name);
+    EXPECT_EQ(set(v), 0u);
+    EXPECT_EQ(hostctl::lastCall(), "refused set" + v.name + "()");
+  }
+  for (const char* all : {"PUCSAll", "UCSAll"}) {
+    SCOPED_TRACE(all);
+    EXPECT_EQ(fn<unsigned(void*, void*, void*, void*)>(std::string("CVyDatabase_set") + all)(db.get(), &kPoint3d,
+                                                                                             &kVector3d, &kVector3d),
+              0u);
+    EXPECT_EQ(hostctl::lastCall(), std::string("refused set") + all + "()");
+  }
+  EXPECT_TRUE(b.arguments.empty());
+  EXPECT_TRUE(b.hostErrors.empty());
+}
+
 TEST_F(SystemVariables, BooleansAreReducedToTrueOrFalse) {
   const Var grid{"GRIDMODE", &kKinds[4], true, true, false};
   set(grid, false, 2);

@@ -41,6 +41,11 @@ OdChar probe_nextChar(OdChar c) {
   return OdChar(c + 1);
 }
 
+const OdChar* probe_wideMember(int which) {
+  hostctl::record("probe_wideMember", which);
+  return which ? reinterpret_cast<const OdChar*>(u"Gr\u00FC\u00DFe") : nullptr;
+}
+
 bool probe_bool(bool b) {
   hostctl::record("probe_bool", b);
   probeSeen().flag = b;

@@ -25,6 +25,7 @@ void probe_appendBang(OdString& s);
 std::string probe_echoStd(const std::string& s);
 const char* probe_charResult(int which);
 OdChar probe_nextChar(OdChar c);
+const OdChar* probe_wideMember(int which);
 
 // Scalars
 bool probe_bool(bool b);

@@ -10,6 +10,8 @@
 %od_smartptr(ProbeObject)
 %apply OdSmartPtr< ProbeObject > DETACHED { OdSmartPtr< ProbeObject > probe_detached };
 
+%apply const OdChar *WIDE_STRING_HANDLE { const OdChar *probe_wideMember };
+
 %ignore ProbeObject;
 %include "ProbeHost.h"
 

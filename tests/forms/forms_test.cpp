@@ -87,6 +87,15 @@ TEST_F(Texts, StdStringsAndCharResultsGoThroughTheStringCallback) {
   EXPECT_EQ(b.strings, (std::vector<std::string>{"ab/ab", "host text"}));
 }
 
+TEST_F(Texts, WideMembersGoThroughTheWideStringCallback) {
+  auto member = b.fn<void*(int)>(EP("probe_wideMember"));
+  void* handle = member(1);
+  ASSERT_EQ(b.wstrings, std::vector<std::u16string>{u"Grüße"});
+  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(handle)), u"Grüße");  // the callback's handle
+  EXPECT_EQ(member(0), nullptr);
+  EXPECT_TRUE(b.strings.empty());
+}
+
 class Scalars : public BoundaryTest {};
 
 TEST_F(Scalars, BooleansSizesAndScalarReferences) {

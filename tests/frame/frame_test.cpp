@@ -1,6 +1,7 @@
 // Registration, host-error translation, the native-exception throwers and
 // the assert pass-throughs, seen from the managed side.
 #include <new>
+#include <utility>
 #include "harness/Harness.h"
 #include "hostctl/Record.h"
 #include "oda/OdError.h"
@@ -12,6 +13,24 @@ namespace {
 TEST(DllEntry, ReportsSuccessForEveryReason) {
   auto dllMain = harness::Boundary::get().fn<int(void*, uint32_t, void*)>("DllMain");
   for (uint32_t reason : {0u, 1u, 2u, 3u}) EXPECT_EQ(dllMain(nullptr, reason, nullptr), 1) << reason;
+}
+
+// The stand-in's string after a move: the tests and other stand-in code copy
+// and assign such strings like any other.
+TEST(StandInString, MovedFromStringCanBeCopiedAndAssignedAgain) {
+  OdString source = OdString::fromUtf8("moved");
+  OdString taken(std::move(source));
+  EXPECT_EQ(OdString(source).getLength(), 0);
+  source = OdString::fromUtf8("again");
+  EXPECT_EQ(source.toUtf8(), "again");
+  OdString other(std::move(source));
+  source += other;
+  EXPECT_EQ(source.toUtf8(), "again");
+  taken = OdString(std::move(other));
+  OdString empty;
+  empty = other;  // other is moved-from: assigns an empty string
+  EXPECT_TRUE(empty.isEmpty());
+  EXPECT_EQ(taken.toUtf8(), "again");
 }
 
 class HostErrors : public BoundaryTest {};

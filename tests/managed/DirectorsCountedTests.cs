@@ -83,7 +83,7 @@ public static class DirectorsCountedTests {
   }
 
   [Test]
-  public static void CommandTheHostKeepsOutlivesItsProxyAndStopsCallingCSharp() {
+  public static void CommandTheHostKeepsOutlivesTheManagedReference() {
     int calls = 0;
     ExecuteHandler execute = context => { ++calls; return 1; };
     IntPtr cmd = CSharp_new_CVyCommand();
@@ -91,10 +91,12 @@ public static class DirectorsCountedTests {
     QortStandIn_AddRef(cmd);  // the host registers it
     CSharp_QORT_DOT_NET_delete_CVyCommand(cmd);
     Check.Equal(1, Boundary.QortStandIn_NumRefs(cmd), "the host's reference");
+    // the delegate is kept alive here, so the host still reaches C#
     int raised;
-    QortStandIn_CommandExecute(cmd, IntPtr.Zero, out raised);
-    Check.Equal(0, calls, "released delegate not called");
-    Check.Equal(1, raised, "pure fallback instead");
+    int result = QortStandIn_CommandExecute(cmd, IntPtr.Zero, out raised);
+    Check.Equal(0, raised, "raised");
+    Check.Equal(1, result, "Execute's result");
+    Check.Equal(1, calls, "C# Execute ran");
     Boundary.QortStandIn_Release(cmd);
     GC.KeepAlive(execute);
   }

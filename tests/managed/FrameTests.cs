@@ -1,6 +1,7 @@
 // Registration, both string callbacks and a host error, from C#.
 using System;
 using System.Runtime.InteropServices;
+using QortInterop;
 
 namespace QortTests {
 
@@ -8,6 +9,24 @@ public static class FrameTests {
   [DllImport("QORTGlobals")] static extern void CSharp_QORT_DOT_NET_throw_native_OdError__SWIG_2(IntPtr error);
   [DllImport("QORTGlobals")] static extern uint CSharp_QORT_DOT_NET_BorinVerifyFuncA(uint condition, string expr, int line, string file, string message);
   [DllImport("QORTGlobals")] static extern void CSharp_QORT_DOT_NET_BorinLogToAssertLog__SWIG_0(string file, string message, int line);
+
+  // The conversion probe module: the same frame, with entry points for the
+  // forms no exported entry point uses yet (a wide-text member result).
+  [DllImport("QORTFormsProbe", EntryPoint = "SWIGRegisterStringCallback_QORTGlobals")] static extern void ProbeRegisterString(Native.StringCallback callback);
+  [DllImport("QORTFormsProbe", EntryPoint = "SWIGRegisterWStringCallback_QORTGlobals")] static extern void ProbeRegisterWString(Native.StringCallback callback);
+  [DllImport("QORTFormsProbe", EntryPoint = "CSharp_QORT_DOT_NET_probe_echoStd")] static extern IntPtr ProbeEcho(string text);
+  [DllImport("QORTFormsProbe", EntryPoint = "CSharp_QORT_DOT_NET_probe_wideMember")] static extern IntPtr ProbeWideMember(int which);
+
+  static readonly Native.StringCallback probeString = t => Handles.Of("8:" + Native.Ansi(t));
+  static readonly Native.StringCallback probeWide = t => Handles.Of("16:" + Marshal.PtrToStringUni(t));
+
+  [Test]
+  public static void BothStringCallbacksMakeTheManagedStrings() {
+    ProbeRegisterString(probeString);
+    ProbeRegisterWString(probeWide);
+    Check.Equal("8:grün/grün", Handles.Text(ProbeEcho("grün")), "8-bit string result");
+    Check.Equal("16:Grüße", Handles.Text(ProbeWideMember(1)), "wide-text member result");
+  }
 
   [Test]
   public static void NullArgumentIsReportedWithItsText() {

@@ -111,6 +111,8 @@ TEST_F(ClassPtrArrays, ListOperations) {
   auto* repeated = b.fn<ClassPtrArray*(void*, int)>(EP("ClassPtrArray_Repeat"))(cls(5), 2);
   EXPECT_EQ(items(repeated), (std::vector<int>{5, 5}));
   EXPECT_EQ(b.fn<void*(void*, int)>(EP("ClassPtrArray_getitemcopy"))(a, 1), cls(9));
+  b.fn<void(void*, int, void*)>(EP("ClassPtrArray_InsertRange"))(other, 1, other);  // into itself
+  EXPECT_EQ(items(other), (std::vector<int>{8, 8, 9, 9}));
   EXPECT_TRUE(b.hostErrors.empty());
   for (auto* x : {a, other, range, repeated}) release(x);
 }
@@ -183,6 +185,21 @@ TEST_F(ClassPtrArrays, FailedAllocationsAreHostErrorsAndKeepTheOldBuffer) {
   ASSERT_EQ(b.hostErrors.size(), 1u);
   EXPECT_EQ(a->getPtr(), data);
   EXPECT_EQ(items(a), std::vector<int>{1});
+
+  // A new array that cannot grow is given back, not leaked.
+  int emptyRefs = OdArrayBuffer::g_empty_array_buffer.m_nRefCounter.load();
+  const std::function<void*()> fresh[] = {
+      [&] { return b.fn<void*(void*, int, int)>(EP("ClassPtrArray_GetRange"))(a, 0, 1); },
+      [&] { return b.fn<void*(void*, int)>(EP("ClassPtrArray_Repeat"))(cls(5), 3); },
+  };
+  for (const auto& call : fresh) {
+    b.reset();
+    hostctl::failNextAllocs(1);
+    EXPECT_EQ(call(), nullptr);
+    ASSERT_EQ(b.hostErrors.size(), 1u);
+    EXPECT_EQ(int(b.hostErrors[0].context->code()), 9);
+    EXPECT_EQ(OdArrayBuffer::g_empty_array_buffer.m_nRefCounter.load(), emptyRefs);
+  }
   release(a);
 }
 

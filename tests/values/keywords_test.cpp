@@ -72,6 +72,7 @@ TEST_F(Keywords, NullArgumentsAreReportedOnceAndBuildNothing) {
 
 TEST_F(Keywords, FieldSetterOnANullPairDoesNothing) {
   b.fn<void(void*, void*)>(EP("KeywordPair_first_set"))(nullptr, &line);
+  b.fn<void(void*, void*)>(EP("KeywordPair_second_set"))(nullptr, nullptr);  // nothing to set: no report either
   EXPECT_TRUE(b.arguments.empty());
 }
 

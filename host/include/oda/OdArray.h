@@ -5,6 +5,7 @@
 // OdError_InvalidIndex; a failed allocation throws OdError with the SDK's
 // out-of-memory code.
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <new>
@@ -103,6 +104,25 @@ class OdArray {
     ::new (d + n) T(std::move(copy));
     for (size_type k = n; k > i; --k) std::swap(d[k], d[k - 1]);
     ++buffer()->m_nLength;
+    return *this;
+  }
+  // Inserts [first, afterLast) before the element at `at`, with at most one
+  // allocation, so a failed one leaves the array as it was. The source may
+  // lie in this array's own buffer.
+  OdArray& insertAt(size_type at, const_iterator first, const_iterator afterLast) {
+    size_type n = size();
+    if (at > n || afterLast < first) throw OdError_InvalidIndex();
+    size_type count = size_type(afterLast - first);
+    if (count == 0) return *this;
+    // A source inside this buffer is kept alive by a second reference, which
+    // also makes the growth below move this array to a buffer of its own.
+    OdArray keep;
+    if (first >= m_pData && first < m_pData + n) keep = *this;
+    reserveUnshared(n + count);
+    T* d = m_pData;
+    A::copyConstruct(d + n, first, count);
+    std::rotate(d + at, d + n, d + n + count);
+    buffer()->m_nLength = n + count;
     return *this;
   }
   OdArray& removeAt(size_type i) {

@@ -1,5 +1,6 @@
 #include "oda/OdString.h"
 #include <cstring>
+#include <utility>
 
 struct OdString::Data {
   std::u16string wide;
@@ -72,11 +73,18 @@ OdString::OdString(const char* text, OdCodePageId codePage) : m_pData(new Data) 
   m_pData->ansi = text ? text : "";
   m_pData->codePage = codePage;
 }
-OdString::OdString(const OdString& o) : m_pData(new Data(*o.m_pData)) {}
+// A moved-from string holds no data; it reads as empty and may be copied
+// from or assigned to again.
+OdString::OdString(const OdString& o) : m_pData(o.m_pData ? new Data(*o.m_pData) : new Data) {}
 OdString::OdString(OdString&& o) noexcept : m_pData(o.m_pData) { o.m_pData = nullptr; }
 OdString::~OdString() { delete m_pData; }
 OdString& OdString::operator=(const OdString& o) {
-  if (this != &o) *m_pData = *o.m_pData;
+  if (this == &o) return *this;
+  Data copy = o.m_pData ? *o.m_pData : Data();
+  if (m_pData)
+    *m_pData = std::move(copy);
+  else
+    m_pData = new Data(std::move(copy));
   return *this;
 }
 OdString& OdString::operator=(OdString&& o) noexcept {
@@ -110,9 +118,10 @@ bool OdString::operator==(const OdString& o) const {
   return (m_pData ? m_pData->wide : std::u16string()) == (o.m_pData ? o.m_pData->wide : std::u16string());
 }
 OdString& OdString::operator+=(const OdString& o) {
+  if (!m_pData) m_pData = new Data;
   syncUnicode();
   o.syncUnicode();
-  m_pData->wide += o.m_pData->wide;
+  if (o.m_pData) m_pData->wide += o.m_pData->wide;
   m_pData->hasAnsi = false;
   return *this;
 }

@@ -86,7 +86,8 @@ std::vector<CVyString> split(const QString& s, QChar sep) {
 }
 
 // printf for UTF-16 formats: %s takes a UTF-16 text, %hs an 8-bit one; the
-// numeric conversions are the C library's.
+// numeric conversions are the C library's. A '*' width is not offered: each
+// conversion hands the C library exactly one argument.
 QString wideFormat(const QString& format, va_list args) {
   QString out;
   for (int i = 0; i < format.size(); ++i) {
@@ -95,7 +96,7 @@ QString wideFormat(const QString& format, va_list args) {
     if (i + 1 < format.size() && format[i + 1] == '%') { out += '%'; ++i; continue; }
     std::string spec = "%";
     int j = i + 1;
-    while (j < format.size() && QString("-+ #0123456789.*").contains(format[j])) spec += char(format[j++].unicode());
+    while (j < format.size() && QString("-+ #0123456789.").contains(format[j])) spec += char(format[j++].unicode());
     std::string length;
     while (j < format.size() && QString("hlLqjzt").contains(format[j])) length += char(format[j++].unicode());
     if (j >= format.size()) { out += format.mid(i); break; }
