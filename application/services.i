@@ -37,7 +37,7 @@
 %ignore T::queryX;
 %ignore T::cast;
 %ignore T::createObject;
-%feature("action") T::~T %{ if (arg1) arg1->release(); %}
+%qort_release_delete(T)
 %enddef
 
 %qort_released_object(CVyGeometryClipper)

@@ -16,13 +16,8 @@
 %feature("nodirector") CVyCommand::execute;
 %ignore CVyCommand::groupName;
 %ignore CVyCommand::execute;
-%qort_counted_delete(CVyCommand)
+%qort_release_delete(CVyCommand)
 
 %include "qzkernel/CVyCommand.h"
 
-%wrapper %{
-QORT_EXPORT void* QORT_STDCALL CSharp_new_CVyCommand() {
-  return static_cast<CVyCommand*>(
-      qortCreateDirector<OdRxObjectImpl<SwigDirector_CVyCommand, SwigDirector_CVyCommand> >());
-}
-%}
+%qort_counted_new(CVyCommand)

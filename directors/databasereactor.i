@@ -16,18 +16,10 @@
 /* Abstract to SWIG: the creation form brings the counting. */
 %warnfilter(517) CVyDatabaseReactor;
 %feature("director") CVyDatabaseReactor;
-%qort_counted_delete(CVyDatabaseReactor)
+%qort_release_delete(CVyDatabaseReactor)
 
-/* The compiler's name of the most derived class. */
-%extend CVyDatabaseReactor {
-  const char* getRealClassName() { return typeid(*$self).name(); }
-}
+%qort_real_class_name(CVyDatabaseReactor)
 
 %include "qzkernel/CVyDatabaseReactor.h"
 
-%wrapper %{
-QORT_EXPORT void* QORT_STDCALL CSharp_new_CVyDatabaseReactor() {
-  return static_cast<CVyDatabaseReactor*>(
-      qortCreateDirector<OdRxObjectImpl<SwigDirector_CVyDatabaseReactor, SwigDirector_CVyDatabaseReactor> >());
-}
-%}
+%qort_counted_new(CVyDatabaseReactor)

@@ -9,13 +9,8 @@
 /* Abstract to SWIG: the creation form brings the counting. */
 %warnfilter(517) CVyDocumentManagerReactor;
 %feature("director") CVyDocumentManagerReactor;
-%qort_counted_delete(CVyDocumentManagerReactor)
+%qort_release_delete(CVyDocumentManagerReactor)
 
 %include "qzkernel/CVyDocumentManagerReactor.h"
 
-%wrapper %{
-QORT_EXPORT void* QORT_STDCALL CSharp_new_CVyDocumentManagerReactor() {
-  return static_cast<CVyDocumentManagerReactor*>(qortCreateDirector<
-      OdRxObjectImpl<SwigDirector_CVyDocumentManagerReactor, SwigDirector_CVyDocumentManagerReactor> >());
-}
-%}
+%qort_counted_new(CVyDocumentManagerReactor)

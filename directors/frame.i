@@ -27,12 +27,14 @@
          translation: a host error is reported, the memory given back and
          null returned.
 
-     %qort_counted_delete(Class)  delete_<Class> gives back the caller's
-         reference (null ignored). The delegates stay connected: the
-         reference given back need not be the one of the managed object
-         that connected them (a detached cast hands out another), so the
-         managed side keeps its delegates valid while the host holds the
-         object.
+     %qort_counted_new(Class)  CSharp_new_<Class>: the reference-counted
+         form, returned carrying its one reference.
+
+   Counted directors are deleted with the frame's %qort_release_delete. The
+   delegates stay connected: the reference given back need not be the one
+   of the managed object that connected them (a detached cast hands out
+   another), so the managed side keeps its delegates valid while the host
+   holds the object.
 */
 
 /* SWIG's director exception builds its message from a char pointer, which
@@ -94,9 +96,10 @@ Form* qortCreateDirector() {
 
 %}
 
-%define %qort_counted_delete(Class)
-%warnfilter(302) Class::~Class;
-%extend Class {
-  ~Class() { if ($self) $self->release(); }
+%define %qort_counted_new(Class)
+%wrapper %{
+QORT_EXPORT void* QORT_STDCALL CSharp_new_##Class() {
+  return static_cast<Class*>(qortCreateDirector<OdRxObjectImpl<SwigDirector_##Class, SwigDirector_##Class> >());
 }
+%}
 %enddef

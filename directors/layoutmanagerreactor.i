@@ -14,18 +14,10 @@
 /* Abstract to SWIG: the creation form brings the counting. */
 %warnfilter(517) CVyLayoutManagerReactor;
 %feature("director") CVyLayoutManagerReactor;
-%qort_counted_delete(CVyLayoutManagerReactor)
+%qort_release_delete(CVyLayoutManagerReactor)
 
-/* The compiler's name of the most derived class. */
-%extend CVyLayoutManagerReactor {
-  const char* getRealClassName() { return typeid(*$self).name(); }
-}
+%qort_real_class_name(CVyLayoutManagerReactor)
 
 %include "qzkernel/CVyLayoutManagerReactor.h"
 
-%wrapper %{
-QORT_EXPORT void* QORT_STDCALL CSharp_new_CVyLayoutManagerReactor() {
-  return static_cast<CVyLayoutManagerReactor*>(qortCreateDirector<
-      OdRxObjectImpl<SwigDirector_CVyLayoutManagerReactor, SwigDirector_CVyLayoutManagerReactor> >());
-}
-%}
+%qort_counted_new(CVyLayoutManagerReactor)

@@ -11,7 +11,7 @@
 /* Abstract to SWIG: the creation form brings the counting. */
 %warnfilter(517) CVyModule;
 %feature("director") CVyModule;
-%qort_counted_delete(CVyModule)
+%qort_release_delete(CVyModule)
 /* Managed code sees it as event_ (a C# keyword); the entry points keep that name. */
 %warnfilter(314) CVyModule::event;
 

@@ -29,12 +29,8 @@
 %typemap(csin) OdCodePageId *pCodePage "(int)$csinput"
 %typemap(in) OdCodePageId *pCodePage (OdCodePageId temp) %{ temp = (OdCodePageId)$input; $1 = &temp; %}
 
-%extend CVyDatabase {
-  /* The compiler's name of the object's most-derived class. */
-  const char *getRealClassName() { return typeid(*$self).name(); }
-  /* The proxy owns one reference. */
-  ~CVyDatabase() { $self->release(); }
-}
+%qort_real_class_name(CVyDatabase)
+%qort_release_delete(CVyDatabase)
 
 /* The database owns its history and only lends it: deleting the proxy's
    pointer must leave the object alone. */

@@ -13,12 +13,8 @@
   OdSmartPtr< CVyDocumentIterator > CVyDocumentManager::CreateDocumentIterator
 };
 
-%extend CVyDocumentIterator {
-  /* The compiler's name of the object's most-derived class. */
-  const char *getRealClassName() { return typeid(*$self).name(); }
-  /* The proxy owns one reference. */
-  ~CVyDocumentIterator() { $self->release(); }
-}
+%qort_real_class_name(CVyDocumentIterator)
+%qort_release_delete(CVyDocumentIterator)
 
 %include "qzkernel/CVyDocumentIterator.h"
 %include "qzkernel/CVyDocumentManager.h"

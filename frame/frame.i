@@ -4,6 +4,7 @@
 %{
 #include <string>
 #include <stdexcept>
+#include <typeinfo>
 #include "frame/interop.h"
 #include "oda/OdError.h"
 #include "oda/OdString.h"

@@ -31,3 +31,20 @@
 %typemap(out) OdSmartPtr< T > DETACHED %{ $result = (void *)(&$1)->detach(); %}
 %typemap(out) OdSmartPtr< T > BOXED %{ $result = new OdSmartPtr< T >((const OdSmartPtr< T > &)$1); %}
 %enddef
+
+/* delete_<Class> of a counted class gives back the caller's one reference;
+   the object goes when its last reference does. A null pointer does nothing. */
+%define %qort_release_delete(Class)
+%warnfilter(302) Class::~Class;
+%extend Class {
+  ~Class() { if ($self) $self->release(); }
+}
+%enddef
+
+/* getRealClassName: the compiler's name of the object's most derived class,
+   as an 8-bit string result. */
+%define %qort_real_class_name(Class)
+%extend Class {
+  const char *getRealClassName() { return typeid(*$self).name(); }
+}
+%enddef

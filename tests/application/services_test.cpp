@@ -18,11 +18,7 @@ using ::testing::Return;
 
 namespace {
 
-std::string addr(const void* p) {
-  std::ostringstream o;
-  o << p;
-  return o.str();
-}
+using harness::addr;
 
 typedef void* Getter();
 typedef void* Accessor(void*);

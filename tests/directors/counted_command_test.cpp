@@ -10,11 +10,7 @@ using namespace counted;
 
 namespace {
 
-std::string addr(const void* p) {
-  std::ostringstream o;
-  o << p;
-  return o.str();
-}
+using harness::addr;
 std::string wide(OdChar* p) {
   if (!p) return "<null>";
   std::string s = harness::utf8(reinterpret_cast<const char16_t*>(p));

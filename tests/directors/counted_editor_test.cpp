@@ -8,11 +8,7 @@ using namespace counted;
 
 namespace {
 
-std::string P(const void* p) {
-  std::ostringstream o;
-  o << p;
-  return o.str();
-}
+std::string P(const void* p) { return harness::addr(p); }
 
 // What one delegate argument must be.
 struct Arg {

@@ -11,11 +11,7 @@ using namespace counted;
 
 namespace {
 
-std::string addr(const void* p) {
-  std::ostringstream o;
-  o << p;
-  return o.str();
-}
+using harness::addr;
 
 // One notification: how the host calls it, what the fallback records, and
 // what its delegate must receive.

@@ -32,11 +32,7 @@ void note(const char* name, const A&... args) {
 template <class F>
 void* delegate(F* f) { return reinterpret_cast<void*>(f); }
 
-inline std::string addr(const void* p) {
-  std::ostringstream o;
-  hostctl::detail::put(o, p);
-  return o.str();
-}
+using harness::addr;
 
 namespace detail {
 template <size_t N, size_t... I>

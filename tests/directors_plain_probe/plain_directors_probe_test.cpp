@@ -25,11 +25,7 @@ void note(int slot, const A&... args) {
   o << ')';
   g_calls.push_back(o.str());
 }
-std::string addr(const void* p) {
-  std::ostringstream o;
-  hostctl::detail::put(o, p);
-  return o.str();
-}
+using harness::addr;
 
 const void* const kOptions = reinterpret_cast<const void*>(0xF001);
 void* const kPtr = reinterpret_cast<void*>(0xF002);

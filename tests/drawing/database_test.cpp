@@ -7,11 +7,7 @@
 namespace drawing {
 namespace {
 
-std::string address(const void* p) {
-  std::ostringstream o;
-  o << p;
-  return o.str();
-}
+using harness::addr;
 
 class Database : public DrawingTest {
  protected:
@@ -127,13 +123,7 @@ TEST_F(Database, ReferenceArgumentsAreCheckedBeforeTheHost) {
       {[&] { EXPECT_EQ(fn<void*(void*, void*)>("CVyDatabase_GetActiveViewportId__SWIG_0")(db.get(), nullptr), nullptr); },
        "Attempt to dereference null OdDbObjectId"},
   };
-  for (const Case& c : cases) {
-    b.reset();
-    hostctl::clearCalls();
-    c.call();
-    EXPECT_EQ(harness::nullReport(), c.message);
-    EXPECT_TRUE(calls().empty());
-  }
+  for (const Case& c : cases) harness::expectNullReport(c.call, c.message);
 }
 
 TEST_F(Database, ObjectIdsGoInByValueAndComeBackBoxed) {
@@ -192,7 +182,7 @@ TEST_F(Database, CompanionsAndValuesPassUnchanged) {
   // the file data reaches the host as the caller's object
   const CVyFileData* data = reinterpret_cast<const CVyFileData*>(&id);
   fn<void(void*, const void*)>("CVyDatabase_SetFileData")(db.get(), data);
-  EXPECT_EQ(hostctl::lastCall(), "SetFileData(" + address(data) + ")");
+  EXPECT_EQ(hostctl::lastCall(), "SetFileData(" + addr(data) + ")");
 }
 
 TEST_F(Database, DetachedDatabasesCarryExactlyOneReference) {

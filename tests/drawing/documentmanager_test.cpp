@@ -8,11 +8,7 @@
 namespace drawing {
 namespace {
 
-std::string address(const void* p) {
-  std::ostringstream o;
-  o << p;
-  return o.str();
-}
+using harness::addr;
 
 class DocumentManager : public DrawingTest {
  protected:
@@ -83,13 +79,7 @@ TEST_F(DocumentManager, NullArgumentsAreReportedInArgumentOrder) {
       {[&] { return fn<CVyDocument*(void*, void*)>("CVyDocumentManager_GetDocumentByFileName")(manager, nullptr); },
        "CVyString const & type is null"},
   };
-  for (const Case& c : cases) {
-    b.reset();
-    hostctl::clearCalls();
-    EXPECT_EQ(c.call(), nullptr);
-    EXPECT_EQ(harness::nullReport(), c.message);
-    EXPECT_TRUE(calls().empty());
-  }
+  for (const Case& c : cases) harness::expectNullReport([&] { EXPECT_EQ(c.call(), nullptr); }, c.message);
   b.reset();
   fn<void(void*, void*)>("CVyDocumentManager_PushResourceHandle")(manager, nullptr);
   EXPECT_EQ(harness::nullReport(), "Attempt to dereference null HINSTANCE");
@@ -105,20 +95,20 @@ TEST_F(DocumentManager, FindingAndActivatingDocuments) {
   EXPECT_EQ(fn<void*(void*, short)>("CVyDocumentManager_GetDocumentByVyNumber")(manager, 1), first);
   EXPECT_EQ(fn<void*(void*, void*)>("CVyDocumentManager_GetDocumentByFileName")(manager, &other), second);
   EXPECT_EQ(fn<void*(void*, const void*)>("CVyDocumentManager_GetVyDocument")(manager, db.get()), nullptr);
-  EXPECT_EQ(hostctl::lastCall(), "GetVyDocument(" + address(db.get()) + ")");
+  EXPECT_EQ(hostctl::lastCall(), "GetVyDocument(" + addr(db.get()) + ")");
 
   auto active = fn<void*(void*)>("CVyDocumentManager_GetActiveDocument");
   fn<void(void*, void*)>("CVyDocumentManager_SetActiveDocument__SWIG_0")(manager, first);
   EXPECT_EQ(active(manager), first);
   fn<void(void*, void*, unsigned)>("CVyDocumentManager_SetActiveDocument__SWIG_1")(manager, second, 5);
-  EXPECT_EQ(hostctl::lastCall(), "SetActiveDocument(" + address(second) + ",true)");
+  EXPECT_EQ(hostctl::lastCall(), "SetActiveDocument(" + addr(second) + ",true)");
   EXPECT_EQ(active(manager), second);
   fn<void(void*, short)>("CVyDocumentManager_SetActivateDocumentByNumber")(manager, 1);
   EXPECT_EQ(active(manager), first);
   fn<void(void*)>("CVyDocumentManager_DeactivateActiveDocument")(manager);
   EXPECT_EQ(active(manager), nullptr);
   fn<void(void*, void*)>("CVyDocumentManager_CloseDocument")(manager, first);
-  EXPECT_EQ(hostctl::lastCall(), "CloseDocument(" + address(first) + ")");
+  EXPECT_EQ(hostctl::lastCall(), "CloseDocument(" + addr(first) + ")");
   EXPECT_EQ(fn<short(void*)>("CVyDocumentManager_GetDocumentCount")(manager), 1);
 
   HINSTANCE resource = reinterpret_cast<HINSTANCE>(0x400000);
@@ -207,7 +197,7 @@ TEST_F(DocumentIterator, WalksTheDocumentsAndCarriesOneReference) {
   for (start(it, 0); !done(it); step(it)) seen.push_back(document(it));
   EXPECT_EQ(seen, (std::vector<void*>{docs[2], docs[1], docs[0]}));
   fn<void(void*, void*)>("CVyDocumentIterator_Seek")(it, docs[1]);
-  EXPECT_EQ(hostctl::lastCall(), "Seek(" + address(docs[1]) + ")");
+  EXPECT_EQ(hostctl::lastCall(), "Seek(" + addr(docs[1]) + ")");
   EXPECT_EQ(document(it), docs[1]);
   EXPECT_EQ(done(it), 0u);
 

@@ -144,13 +144,7 @@ TEST_F(NullArguments, EachKindHasItsExactMessageAndTheHostIsNotCalled) {
       {"pointer reference", [&](void* p) { b.fn<void(void*)>(EP("probe_pointerRef"))(p); },
        "OdRxObject *& type is null"},
   };
-  for (const Case& c : cases) {
-    b.reset();
-    hostctl::clearCalls();
-    c.call(nullptr);
-    EXPECT_EQ(harness::nullReport(), c.message) << c.entry;
-    EXPECT_TRUE(hostctl::calls().empty()) << c.entry;
-  }
+  for (const Case& c : cases) harness::expectNullReport([&] { c.call(nullptr); }, c.message, c.entry);
   OdGePoint3d p(7, 8, 9);
   b.reset();
   b.fn<void(void*)>(EP("probe_point"))(&p);

@@ -130,7 +130,7 @@ TEST_F(Asserts, EachEntryPointForwardsItsArgumentsUnchanged) {
   typedef void AssertW4(const char16_t*, int, const char16_t*, const char16_t*);
   typedef void AssertU(const unsigned short*, int, const unsigned short*, const unsigned short*, bool*);
   typedef void AssertU4(const unsigned short*, int, const unsigned short*, const unsigned short*);
-  const std::string flagText = [&] { std::ostringstream o; o << static_cast<const void*>(&flag); return o.str(); }();
+  const std::string flagText = harness::addr(&flag);
 
   struct Case { std::function<void()> call; std::string expected; };
   const Case cases[] = {

@@ -2,6 +2,8 @@
 #include <dlfcn.h>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include "hostctl/Record.h"
 #include "oda/OdString.h"
 
 namespace harness {
@@ -106,6 +108,20 @@ std::string nullReport() {
   if (b.arguments.size() != 1 || b.arguments[0].kind != 1) return "";
   EXPECT_FALSE(b.arguments[0].hasParam);
   return b.arguments[0].message;
+}
+
+void expectNullReport(const std::function<void()>& call, const std::string& message, const std::string& what) {
+  Boundary::get().reset();
+  hostctl::clearCalls();
+  call();
+  EXPECT_EQ(nullReport(), message) << what;
+  EXPECT_TRUE(hostctl::calls().empty()) << what;
+}
+
+std::string addr(const void* p) {
+  std::ostringstream o;
+  hostctl::detail::put(o, p);
+  return o.str();
 }
 
 std::u16string u16(const char* text) {

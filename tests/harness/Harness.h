@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 #include "oda/OdError.h"
@@ -63,6 +64,13 @@ class BoundaryTest : public ::testing::Test {
   // The only argument report of the call, or a failure.
   ArgumentReport onlyArgumentReport() const;
 };
+
+// Runs one call from a table of null-argument cases: the call must report
+// exactly this argument-null message and leave the host uncalled.
+void expectNullReport(const std::function<void()>& call, const std::string& message, const std::string& what = "");
+
+// A pointer as the stand-in's call records write it ("null" for null).
+std::string addr(const void* p);
 
 std::u16string u16(const char* utf8);
 std::string utf8(const char16_t* text);

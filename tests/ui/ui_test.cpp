@@ -13,11 +13,7 @@ using ::testing::Throw;
 
 namespace {
 
-std::string addr(const void* p) {
-  std::ostringstream o;
-  o << p;
-  return o.str();
-}
+using harness::addr;
 
 class UiTest : public harness::BoundaryTest {
  protected:

@@ -57,13 +57,7 @@ TEST_F(Keywords, NullArgumentsAreReportedOnceAndBuildNothing) {
       {"push_back, local null", [&] { b.fn<void(void*, void*, void*)>(EP("CVyKeywordArray_push_back"))(list, &line, nullptr); },
        "CVyString const & type is null"},
   };
-  for (const Case& c : cases) {
-    b.reset();
-    hostctl::clearCalls();
-    c.call();
-    EXPECT_EQ(harness::nullReport(), c.message) << c.what;
-    EXPECT_TRUE(hostctl::calls().empty()) << c.what;
-  }
+  for (const Case& c : cases) harness::expectNullReport(c.call, c.message, c.what);
   EXPECT_EQ(pair.first.utf8_str(), "Line");
   EXPECT_EQ(pair.second.utf8_str(), "Linie");
   EXPECT_EQ(list->size(), 0u);

@@ -136,13 +136,7 @@ TEST_F(HostString, NullArgumentsAreReportedWithTheirTypes) {
       {"arg with a null string", [&] { EXPECT_EQ(b.fn<void*(void*, void*)>(EP("CVyString_arg__SWIG_45"))(self, nullptr), nullptr); },
        "CVyString const & type is null"},
   };
-  for (const Case& c : cases) {
-    b.reset();
-    hostctl::clearCalls();
-    c.call();
-    EXPECT_EQ(harness::nullReport(), c.message) << c.what;
-    EXPECT_TRUE(hostctl::calls().empty()) << c.what;
-  }
+  for (const Case& c : cases) harness::expectNullReport(c.call, c.message, c.what);
   EXPECT_EQ(s->utf8_str(), "abc");
 }
 
@@ -267,11 +261,10 @@ TEST_F(HostString, ArgWithSeveralStringsGoesThroughMultiArg) {
   EXPECT_TRUE(hostctl::calls().empty());
 
   const CVyString* array[] = {a.s, c.s, d.s};
-  std::ostringstream expected;
-  expected << "CVyString::multiArg(3," << static_cast<const void*>(array) << ")";
+  const std::string expected = "CVyString::multiArg(3," + harness::addr(array) + ")";
   hostctl::clearCalls();
   Owned m{b.fn<CVyString*(void*, int, void*)>(EP("CVyString_multiArg"))(s.s, 3, array)};
-  EXPECT_EQ(hostctl::calls(), std::vector<std::string>{expected.str()});  // the caller's array, unchanged
+  EXPECT_EQ(hostctl::calls(), std::vector<std::string>{expected});  // the caller's array, unchanged
 }
 
 TEST_F(HostString, AHostErrorLeavesNothingBoxed) {

@@ -98,7 +98,4 @@ CVyDocument* ACTIVE_DOCUMENT() {
 extern "C" {
 // The document ACTIVE_DOCUMENT returns (lent; the caller keeps it alive).
 void QortStandIn_SetActiveDocument(CVyDocument* document) { g_activeDocument = document; }
-// A new stand-in document carrying one reference (give it back with
-// QortStandIn_Release).
-CVyDocument* QortStandIn_NewDocument() { return OdRxObjectImpl<CVyDocument>::createObject().detach(); }
 }

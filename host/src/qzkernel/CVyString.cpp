@@ -94,9 +94,9 @@ QString wideFormat(const QString& format, va_list args) {
     QChar c = format[i];
     if (c != '%') { out += c; continue; }
     if (i + 1 < format.size() && format[i + 1] == '%') { out += '%'; ++i; continue; }
-    std::string spec = "%";
+    std::string directive = "%";
     int j = i + 1;
-    while (j < format.size() && QString("-+ #0123456789.").contains(format[j])) spec += char(format[j++].unicode());
+    while (j < format.size() && QString("-+ #0123456789.").contains(format[j])) directive += char(format[j++].unicode());
     std::string length;
     while (j < format.size() && QString("hlLqjzt").contains(format[j])) length += char(format[j++].unicode());
     if (j >= format.size()) { out += format.mid(i); break; }
@@ -110,14 +110,14 @@ QString wideFormat(const QString& format, va_list args) {
       case 'c': case 'C': out += QChar(ushort(va_arg(args, int))); break;
       case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
         if (length == "ll" || length == "l" || length == "j" || length == "z" || length == "q") {
-          std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), va_arg(args, long long));
+          std::snprintf(buf, sizeof buf, (directive + "ll" + conv).c_str(), va_arg(args, long long));
         } else {
-          std::snprintf(buf, sizeof buf, (spec + conv).c_str(), va_arg(args, int));
+          std::snprintf(buf, sizeof buf, (directive + conv).c_str(), va_arg(args, int));
         }
         out += QString::fromLatin1(buf);
         break;
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-        std::snprintf(buf, sizeof buf, (spec + conv).c_str(), va_arg(args, double));
+        std::snprintf(buf, sizeof buf, (directive + conv).c_str(), va_arg(args, double));
         out += QString::fromLatin1(buf);
         break;
       case 'p': std::snprintf(buf, sizeof buf, "%p", va_arg(args, void*)); out += QString::fromLatin1(buf); break;

@@ -54,7 +54,6 @@ CVyVectorizeDevice* QortStandIn_GDIDevice() { return hostctl::standInGDIDevice()
 void QortStandIn_SetDocumentManager(CVyDocumentManager* manager) { hostctl::setDocumentManager(manager); }
 int QortStandIn_RegisteredProfileReactors() { return int(hostctl::profileManagerReactors().size()); }
 int QortStandIn_RegisteredUIReactors() { return int(hostctl::uiReactors().size()); }
-void QortStandIn_ResetServices() { hostctl::resetServices(); }
 
 CVyRibbonContextualState* QortStandIn_NewRibbonContextualState(int type, void* data) {
   return new StandInRibbonContextualState(type, data);
