@@ -7,8 +7,13 @@ JOBS ?= $(shell nproc)
 deps:
 	@sh tools/install-deps.sh
 
+# The tests run against the optimized build that ships (with debug
+# information) and again, unoptimized, under the sanitizers; both with
+# glibc's MALLOC_PERTURB_ set, so nothing relies on fresh memory being zero.
+PERTURB = MALLOC_PERTURB_=171
+
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
@@ -16,12 +21,12 @@ build-asan: deps
 	cmake --build build-asan -j $(JOBS)
 
 test: build build-asan
-	ctest --test-dir build --output-on-failure
+	$(PERTURB) ctest --test-dir build --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
 
 test-asan:
-	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir build-asan -L cpp --output-on-failure
+	$(PERTURB) ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:malloc_fill_byte=171 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir build-asan -L cpp --output-on-failure -j $(JOBS)
 
 demo: build
 	cmake --build build --target run_demo

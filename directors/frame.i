@@ -21,7 +21,9 @@
      qortCreateDirector<Form>()   Form is the whole object, for instance
          OdRxObjectImpl<SwigDirector_CVyCommand, SwigDirector_CVyCommand>
          or OdStaticRxObject<SwigDirector_CVyEditorReactor>. The memory
-         comes from odrxAlloc and is zero-filled; a failed allocation calls
+         comes from odrxAlloc and is zero-filled, and every delegate slot
+         is connected to null once the object is built (whatever the
+         memory held); a failed allocation calls
          an installed new-handler once and gives null (no handler:
          std::bad_alloc); the host constructor runs inside the host-error
          translation: a host error is reported, the memory given back and
@@ -77,13 +79,26 @@ extern template void std::string::_M_construct<const char*>(const char*, const c
 
 
 %{
+/* Connects every delegate slot of a new director to null. SWIG's director
+   constructor initialises the slots only when it wraps a constructor the
+   host header shows; the counted classes hide theirs, so a new object's
+   slots are otherwise whatever its memory held. Zero-filling the memory
+   beforehand does not count: the object's lifetime begins with its
+   constructor and an optimizer may drop the store. */
+template <class Object, class Director, class... Slot>
+void qortDisconnectAll(Object* object, void (Director::*connect)(Slot...)) {
+  (static_cast<Director*>(object)->*connect)(Slot()...);
+}
+
 template <class Form>
 Form* qortCreateDirector() {
   void* memory = ::odrxAllocForCreate(sizeof(Form));
   if (!memory) return nullptr;
   std::memset(memory, 0, sizeof(Form));
   try {
-    return ::new (memory) Form();
+    Form* object = ::new (memory) Form();
+    qortDisconnectAll(object, &Form::swig_connect_director);
+    return object;
   } catch (OdError& e) {
     ::odrxFree(memory);
     qortReportHostError(e);

@@ -24,13 +24,17 @@ void RegisterAdsNameArgument(uint64_t key, int32_t tag);
 void UnregisterAdsNameArgument(uint64_t key);
 
 // The calling protocol: the block's name address is registered when the
-// argument is converted and unregistered after a normal return.
+// argument is converted and unregistered after a normal return. A null
+// block registers nothing and gives the host a null name; what the host
+// makes of that is its own.
 inline int64_t* qortAdsNameIn(void* block) {
+  if (!block) return nullptr;
   AdsNameArgument* p = static_cast<AdsNameArgument*>(block);
   int64_t* name = reinterpret_cast<int64_t*>(reinterpret_cast<char*>(p) + 4);
   RegisterAdsNameArgument(reinterpret_cast<uint64_t>(name), p->tag);
   return name;
 }
 inline void qortAdsNameDone(void* block) {
+  if (!block) return;
   UnregisterAdsNameArgument(reinterpret_cast<uint64_t>(static_cast<char*>(block) + 4));
 }

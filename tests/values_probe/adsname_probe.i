@@ -31,6 +31,12 @@ int probe_adsNames(const ads_name a, const ads_name b, const ads_name c, int *ta
   }
   return registered;
 }
+/* Writes the name address it was given. */
+int probe_adsNameAddress(const ads_name a, void **seen) {
+  hostctl::record("probe_adsNameAddress");
+  *seen = const_cast<long long *>(a);
+  return 1;
+}
 int probe_adsName(const ads_name a) {
   hostctl::record("probe_adsName");
   long long words[2];

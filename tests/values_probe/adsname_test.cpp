@@ -32,6 +32,18 @@ TEST_F(AdsNameRegistryTest, HostGetsTheNameAfterTheTag) {
   EXPECT_EQ(size(), 0);
 }
 
+TEST_F(AdsNameRegistryTest, ANullBlockRegistersNothingAndGivesTheHostNull) {
+  void* seen = &seen;
+  EXPECT_EQ(b.fn<int(void*, void**)>(EP("probe_adsNameAddress"))(nullptr, &seen), 1);
+  EXPECT_EQ(seen, nullptr);
+  Block a(5, 0, 0), c(6, 0, 0);
+  int tags[3] = {0, 0, 0};
+  EXPECT_EQ(names(a.p(), nullptr, c.p(), tags), 2);
+  EXPECT_EQ(tags[0], 5);
+  EXPECT_EQ(tags[2], 6);
+  EXPECT_EQ(size(), 0);
+}
+
 TEST_F(AdsNameRegistryTest, EveryArgumentIsRegisteredForTheCallOnly) {
   Block a(1, 0, 0), c(2, 0, 0), d(3, 0, 0);
   int seen[3] = {0, 0, 0};
