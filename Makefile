@@ -29,7 +29,7 @@ test-asan:
 	  ctest --test-dir build-asan -L cpp --output-on-failure -j $(JOBS)
 
 demo: build
-	cmake --build build --target run_demo
+	$(PERTURB) cmake --build build --target run_demo
 
 clean:
 	rm -rf build build-asan

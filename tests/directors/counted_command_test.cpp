@@ -56,6 +56,14 @@ struct Row {
   std::function<void(const DelegateCall&)> args;
 };
 
+// GCC 12 at -O2 and above warns that the exception-cleanup path of this
+// list may destroy a string member that is not built yet; it cannot be (the
+// cleanup destroys only built elements), and the warning moves to any form
+// of the same aggregate initialisation. Silenced for this function only.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<Row> rows(CommandDirector* t) {
   auto none = [](const DelegateCall&) {};
   OdRxClass* cls = OdEdCommand::desc();
@@ -92,6 +100,9 @@ std::vector<Row> rows(CommandDirector* t) {
        none},
   };
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 TEST_F(CommandDirector, WithNothingConnectedEveryMethodTakesItsFallback) {
   for (const Row& r : rows(this)) {

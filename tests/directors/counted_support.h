@@ -104,8 +104,11 @@ class DirectorTest : public harness::BoundaryTest {
     delegateResults().fill(0);
     textArguments() = 0;
     hostctl::clearCalls();
+    // Directors are made on garbage, as an optimized build may leave it.
+    hostctl::fillAllocs(0xAB);
   }
   void TearDown() override {
+    hostctl::fillAllocs(-1);
     delegateCalls().clear();
     hostctl::clearCalls();
     harness::BoundaryTest::TearDown();

@@ -64,6 +64,12 @@ class PlainDirectorTest : public harness::BoundaryTest {
     harness::BoundaryTest::SetUp();
     delegateCalls().clear();
     hostctl::clearCalls();
+    // Directors are made on garbage, as an optimized build may leave it.
+    hostctl::fillAllocs(0xAB);
+  }
+  void TearDown() override {
+    hostctl::fillAllocs(-1);
+    harness::BoundaryTest::TearDown();
   }
   template <class F>
   F* fn(const char* name) { return b.fn<F>(name); }

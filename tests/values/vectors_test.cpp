@@ -28,6 +28,8 @@ struct VectorType {
 
   std::string ep(const char* op) const { return EP("") + name + "_" + op; }
 };
+// GoogleTest would otherwise print the parameter's bytes, padding included.
+void PrintTo(const VectorType& t, std::ostream* os) { *os << t.name; }
 
 std::vector<CVyString*>& keepStrings() { static std::vector<CVyString*> k; return k; }
 std::vector<KeywordPair*>& keepPairs() { static std::vector<KeywordPair*> k; return k; }

@@ -19,6 +19,8 @@ void clearCalls();
 void failNextCall(std::function<void()> thrower);
 // odrxAlloc returns null for the next n allocations.
 void failNextAllocs(int n);
+// odrxAlloc fills what it hands out with this byte (-1: leaves it as is).
+void fillAllocs(int byte);
 // CoTaskMemAlloc returns null for the next n allocations.
 void failNextTaskAllocs(int n);
 // The size CoTaskMemAlloc was last asked for.

@@ -1,12 +1,14 @@
 #include "oda/OdAlloc.h"
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include "hostctl/Record.h"
 
 namespace {
 std::atomic<int> g_failAllocs{0};
 std::atomic<int> g_live{0};
+std::atomic<int> g_fillByte{-1};
 bool takeFailure() {
   int n = g_failAllocs.load();
   while (n > 0) {
@@ -19,7 +21,10 @@ bool takeFailure() {
 void* odrxAlloc(size_t nBytes) {
   if (takeFailure()) return nullptr;
   void* p = std::malloc(nBytes ? nBytes : 1);
-  if (p) ++g_live;
+  if (!p) return nullptr;
+  ++g_live;
+  int fill = g_fillByte.load();
+  if (fill >= 0) std::memset(p, fill, nBytes);
   return p;
 }
 
@@ -47,5 +52,6 @@ void* odrxAllocForCreate(size_t nBytes) {
 
 namespace hostctl {
 void failNextAllocs(int n) { g_failAllocs.store(n); }
+void fillAllocs(int byte) { g_fillByte.store(byte); }
 int liveOdrxAllocs() { return g_live.load(); }
 }  // namespace hostctl
