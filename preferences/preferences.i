@@ -1,1 +1,2 @@
 /* preferences: one %include per topic file. */
+%include "preferences/sections.i"
