@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 #include "harness/Harness.h"
@@ -105,14 +106,185 @@ const Section kSections[] = {
        "PackageType SaveFormat DestAction FilePathOption BindType "},
       {String,
        "DestFolder DestFile RootFolder SearchPath "}}},
+    {"CVyPreferencesAIAssistance",
+     {{Bool,
+       "AITextToolbarEnabled "},
+      {Int32,
+       "AITextToolbarDelayTime "}}},
+    {"CVyPreferencesAdvancedAttEdit",
+     {{Bool,
+       "HideProperties "}}},
+    {"CVyPreferencesAutoSplitDimensions",
+     {{Bool,
+       "AutoSplitDimensionsEnabled "}}},
+    {"CVyPreferencesAutocomplete",
+     {{Bool,
+       "Alias ListDisplay Midstring SystemVariable CommandWithAlias AutoCorrect "},
+      {Int32,
+       "MidStringCharCount "}}},
+    {"CVyPreferencesCloudCommenting",
+     {{Int32,
+       "Filter "}}},
+    {"CVyPreferencesCloudStorage",
+     {{Int32,
+       "XrefUploadPopup "}}},
+    {"CVyPreferencesContextualHelp",
+     {{Bool,
+       "ContextualHelpEnabled "}}},
+    {"CVyPreferencesDimensionMove",
+     {{Bool,
+       "DimensionMoveEnabled "}}},
+    {"CVyPreferencesDimensionPalette",
+     {{Bool,
+       "DimensionPaletteEnabled "},
+      {String,
+       "LibraryPath "}}},
+    {"CVyPreferencesDiscardDuplicatesSettings",
+     {{Bool,
+       "OptimizePolyline IgnorePolylineWidth DonotBreakPolyline CombinePartialOverlap "
+       "CombineEndtoEndAligned MaintainAssociativity "},
+      {Int64,
+       "IgnoreObjectProperties "},
+      {Double,
+       "Tolerance "}}},
+    {"CVyPreferencesDynamicInputs",
+     {{Int32,
+       "TooltipsTransparency TooltipsSize "}}},
+    {"CVyPreferencesOstrel",
+     {{Bool,
+       "RemainOnScreen AngDistTogether PresetRelativePoint "}}},
+    {"CVyPreferencesEntityMove",
+     {{Bool,
+       "EntityMoveEnabled "}}},
+    {"CVyPreferencesHatch",
+     {{Int16,
+       "DefaultGradientColor "}}},
+    {"CVyPreferencesHeadsUpDisplay",
+     {{Bool,
+       "HeadsUpDisplayEnabled "}}},
+    {"CVyPreferencesInputHistory",
+     {{Bool,
+       "Enabled "}}},
+    {"CVyPreferencesLayerPallete",
+     {{Bool,
+       "IsolateLayerBehavior IsoLayerBehaviorViewPort "}}},
+    {"CVyPreferencesLayerStateManager",
+     {{Bool,
+       "HideUnusedLayers ViewPortOverrides HideDeletedLayersArea "}}},
+    {"CVyPreferencesMatrixToolbar",
+     {{Bool,
+       "ExtendedView "},
+      {Int32,
+       "PreferredColumnCount "}}},
+    {"CVyPreferencesOLEEditor",
+     {{Bool,
+       "InPlaceEditorEnabled "}}},
+    {"CVyPreferencesSelection",
+     {{Bool,
+       "PickGroup "}}},
+    {"CVyPreferencesDesignResources",
+     {{Bool,
+       "TreeVisibilty PreviewVisibilty PortDesignLibraryFolders "},
+      {Int32,
+       "ContentViewType "},
+      {String,
+       "LastAccessedLocation HomeLocation Favorites Properties LastBrowsePath "}}},
+    {"CVyPreferencesDwgStandards",
+     {{Bool,
+       "IsAutomaticallyFixedOn IsShowIgnoredIssuesOn "},
+      {String,
+       "PreferredDwsFile "}}},
+    {"CVyPreferencesDrafting",
+     {{Int32,
+       "QuavelMarkerColor SheetQuavelMarkerColor QuavelMarkerSize "
+       "AlignmentPointAcquisition ModelAnnoautoscaleValue SheetAnnoautoscaleValue "}}},
+    {"CVyPreferencesMLeaderSettings",
+     {{Bool,
+       "LeaderLandingLine "},
+      {Int32,
+       "LeaderOptions LeaderType LeaderContentType LeaderVertex "},
+      {Double,
+       "LeaderStartAngle LeaderEndAngle LeaderLandingLineLength "},
+      {String,
+       "LeaderBlockName "}}},
+    {"CVyPreferencesOpenSave",
+     {{Bool,
+       "FullCRCValidation AutoAudit TryRecovery UseOriginalFormat "
+       "PreserveOriginalFormat ForceOpenWithCtbPrintMode AutomaticPurgeUnspecifiedData "
+       "FullFilePathInTitleBar "},
+      {Int32,
+       "ProxyImage SaveAsType SaveAsFileType ForceOpenWithCodepage DefaultSaveAsType "
+       "DefaultSaveAsFileType "},
+      {String,
+       "TempFileExtension "}}},
+    {"CVyPreferencesSystem",
+     {{Bool,
+       "DisplayOLEScale StoreSQLIndex TablesReadOnly BeepOnError ShowWarningMessages "
+       "WebHelpEnable UsePerformanceMonitor CheckForTrevikUpdates LoadMFCUI "
+       "TopLevelMode 3DMousePlugged LispDebuggerEnabled ScaleListIsMetric "
+       "ScaleListRstDlgUseSystem AppCastEnabled ReportMissingXRefsEnabled "},
+      {Int32,
+       "UseDefaultFileLocationSetting LispDebugPort OutputMaxLineCount MaxArray "
+       "XNotifyTime "},
+      {String,
+       "HelpFileName AdditionalSupportPaths ScaleListFileName "}}},
+    {"CVyPreferencesTablet",
+     {{Bool,
+       "TabletEnabled "},
+      {String,
+       "WindowLeft WindowRight SectOneLeft SectOneRight SectTwoLeft SectTwoRight "
+       "SectThreeLeft SectThreeRight SectFourLeft SectFourRight SectFifthLeft "
+       "SectFifthRight SectSixthLeft SectSixthRight SectSeventhLeft SectSeventhRight "
+       "SectEighthLeft SectEighthRight "}}},
+    {"CVyPreferencesUser",
+     {{Bool,
+       "HyperlinkDisplayCursor HyperlinkDisplayTooltip ApplyFilterToLayersToolbar "
+       "AutoSaveOnSwitchingWorksapces "},
+      {Int32,
+       "KeyboardAccelerator SCMTimeValue UseFullPath KeepPaperUnits "},
+      {String,
+       "ToggleLanguages DrawingProperties "}}},
 };
+
+// Properties without a setter.
+const std::set<std::string> kReadOnly = {"CVyPreferencesOpenSave::DefaultSaveAsType", "CVyPreferencesOpenSave::DefaultSaveAsFileType", "CVyPreferencesSystem::UseDefaultFileLocationSetting"};
 
 // The root getter that lends each section above.
 const char* rootGetter(const std::string& cls) {
   if (cls == "CVyPreferencesDisplay") return "Display";
+  if (cls == "CVyPreferencesDrafting") return "Drafting";
+  if (cls == "CVyPreferencesDimensionPalette") return "DimensionPalette";
+  if (cls == "CVyPreferencesDimensionMove") return "DimensionMove";
+  if (cls == "CVyPreferencesEntityMove") return "EntityMove";
+  if (cls == "CVyPreferencesHeadsUpDisplay") return "HeadsUpDisplay";
+  if (cls == "CVyPreferencesOLEEditor") return "OLEEditor";
+  if (cls == "CVyPreferencesOpenSave") return "OpenSave";
   if (cls == "CVyPreferencesOutput") return "Output";
   if (cls == "CVyPreferencesPlotSettings") return "PlotSettings";
-  return "PackAndGo";
+  if (cls == "CVyPreferencesSelection") return "Selection";
+  if (cls == "CVyPreferencesSystem") return "Systems";
+  if (cls == "CVyPreferencesUser") return "User";
+  if (cls == "CVyPreferencesOstrel") return "Ostrel";
+  if (cls == "CVyPreferencesMatrixToolbar") return "MatrixToolbar";
+  if (cls == "CVyPreferencesHatch") return "Hatch";
+  if (cls == "CVyPreferencesPackAndGo") return "PackAndGo";
+  if (cls == "CVyPreferencesDwgStandards") return "StandardCompliantDwg";
+  if (cls == "CVyPreferencesDesignResources") return "DesignResources";
+  if (cls == "CVyPreferencesTablet") return "Tablet";
+  if (cls == "CVyPreferencesDiscardDuplicatesSettings") return "DiscardDuplicatesSettings";
+  if (cls == "CVyPreferencesLayerStateManager") return "LayerStateSettings";
+  if (cls == "CVyPreferencesDynamicInputs") return "DynamicInputs";
+  if (cls == "CVyPreferencesAutocomplete") return "AutocompleteSettings";
+  if (cls == "CVyPreferencesAdvancedAttEdit") return "AdvancedAttEdit";
+  if (cls == "CVyPreferencesMLeaderSettings") return "MLeaderSettings";
+  if (cls == "CVyPreferencesAutoSplitDimensions") return "AutoSplitDimensions";
+  if (cls == "CVyPreferencesInputHistory") return "InputHistory";
+  if (cls == "CVyPreferencesLayerPallete") return "LayerPallete";
+  if (cls == "CVyPreferencesCloudCommenting") return "CloudCommenting";
+  if (cls == "CVyPreferencesCloudStorage") return "CloudStorage";
+  if (cls == "CVyPreferencesContextualHelp") return "ContextualHelp";
+  if (cls == "CVyPreferencesAIAssistance") return "AIAssistance";
+  return "";
 }
 
 std::vector<std::string> words(const char* text) {
@@ -159,6 +331,14 @@ TEST_F(Preferences, EveryPropertyCarriesEdgeValuesBothWays) {
       for (const std::string& n : words(k.names)) {
         SCOPED_TRACE(std::string(s.cls) + "::" + n);
         ++count;
+        if (kReadOnly.count(std::string(s.cls) + "::" + n)) {
+          // no setter entry point (the exports check holds that); the getter
+          // reads the host's value
+          ASSERT_EQ(k.kind, Int32);
+          EXPECT_EQ(ep<int32_t(void*)>(s.cls, "Get" + n)(self), 0);
+          expectGot(s.cls, n);
+          continue;
+        }
         switch (k.kind) {
           case Bool: {
             auto set = ep<void(void*, int)>(s.cls, "Set" + n);
@@ -236,7 +416,7 @@ TEST_F(Preferences, EveryPropertyCarriesEdgeValuesBothWays) {
       }
     }
   }
-  EXPECT_EQ(count, 61 + 36 + 34 + 14);
+  EXPECT_EQ(count, 61 + 36 + 34 + 14 + 43 + 27 + 15 + 24 + 19 + 10);
   EXPECT_TRUE(b.arguments.empty());
   EXPECT_TRUE(b.hostErrors.empty());
 }
@@ -271,9 +451,42 @@ TEST_F(Preferences, OperationsStandAtTheirOrders) {
   EXPECT_EQ(order(&PS::GetPrintOffsetY), 50);
   EXPECT_EQ(order(&PS::SetUseLayersPDFExport), 68);
   EXPECT_EQ(order(&CVyPreferencesPackAndGo::SetSearchPath), 28);
+  using OS = CVyPreferencesOpenSave;
+  EXPECT_EQ(order(&OS::GetDefaultSaveAsType), 27);
+  EXPECT_EQ(order(&OS::GetDefaultSaveAsFileType), 28);
+  EXPECT_EQ(order(&OS::UpdateToSaveFilterIndex), 29);
+  EXPECT_EQ(order(&CVyPreferencesUser::SetAutoSaveOnSwitchingWorksapces), 20);
+  EXPECT_EQ(order(&CVyPreferencesTablet::GetSectFifthLeft), 21);
+  EXPECT_EQ(order(&CVyPreferencesTablet::SetTabletEnabled), 38);
   EXPECT_EQ(order(&CVyPreferences::Display), 1);
   EXPECT_EQ(order(&CVyPreferences::PlotPaperSettings), 34);
   EXPECT_EQ(order(&CVyPreferences::AIAssistance), 35);
+}
+
+// The system section has no virtual destructor: its first property stands
+// in the first slot (no destructor slots before it).
+TEST_F(Preferences, TheSystemSectionBeginsWithItsFirstProperty) {
+  auto slot = [](auto member) {
+    struct { std::ptrdiff_t ptr, adj; } raw;
+    std::memcpy(&raw, &member, sizeof raw);
+    return int((raw.ptr - 1) / sizeof(void*));
+  };
+  using S = CVyPreferencesSystem;
+  EXPECT_EQ(slot(&S::GetDisplayOLEScale), 0);
+  EXPECT_EQ(slot(&S::SetDisplayOLEScale), 1);
+  EXPECT_EQ(slot(&S::GetUseDefaultFileLocationSetting), 20);
+  EXPECT_EQ(slot(&S::GetLoadMFCUI), 21);
+  EXPECT_EQ(slot(&S::SetReportMissingXRefsEnabled), 46);
+}
+
+TEST_F(Preferences, TheSaveFilterUpdateCallsTheHostAndReturnsAfterAnError) {
+  void* self = section("CVyPreferencesOpenSave");
+  auto update = ep<void(void*)>("CVyPreferencesOpenSave", "UpdateToSaveFilterIndex");
+  update(self);
+  EXPECT_EQ(last(), "CVyPreferencesOpenSave::UpdateToSaveFilterIndex()");
+  hostctl::failNextCall([] { throw OdEdCancel(); });
+  update(self);
+  EXPECT_EQ(b.hostErrors.size(), 1u);
 }
 
 TEST_F(Preferences, PlotWindowAreaAndOffsetsReachTheirOwnOperations) {
@@ -300,6 +513,12 @@ TEST_F(Preferences, NullReferencesAreReportedAndTheHostIsNotCalled) {
       {"CVyPreferencesPlotSettings", "SetCurrentStyleSheet", "CVyString const & type is null"},
       {"CVyPreferencesPlotSettings", "SetPaperImageOrigin", "OdGePoint2d const & type is null"},
       {"CVyPreferencesPackAndGo", "SetSearchPath", "CVyString const & type is null"},
+      {"CVyPreferencesDimensionPalette", "SetLibraryPath", "CVyString const & type is null"},
+      {"CVyPreferencesMLeaderSettings", "SetLeaderBlockName", "CVyString const & type is null"},
+      {"CVyPreferencesOpenSave", "SetTempFileExtension", "CVyString const & type is null"},
+      {"CVyPreferencesSystem", "SetScaleListFileName", "CVyString const & type is null"},
+      {"CVyPreferencesTablet", "SetSectEighthRight", "CVyString const & type is null"},
+      {"CVyPreferencesUser", "SetDrawingProperties", "CVyString const & type is null"},
   };
   for (const Case& c : cases) {
     void* self = section(c.cls);
@@ -387,12 +606,12 @@ TEST_F(Preferences, DeletesDestroyOnlyWhatATestMade) {
   }
   // The system section has no virtual destructor: its delete frees nothing
   // and calls none of its operations; the object stays usable.
-  void* system = hostctl::newPreferenceSection("CVyPreferencesSystem");
-  ASSERT_NE(system, nullptr);
+  CVyPreferencesSystem* system = root->Systems();
   hostctl::clearCalls();
   b.fn<void(void*)>(EP "delete_CVyPreferencesSystem")(system);
   EXPECT_TRUE(hostctl::calls().empty());
-  delete static_cast<CVyPreferencesSystem*>(system);  // the stand-in's own object, through its own type
+  system->SetMaxArray(77);
+  EXPECT_EQ(system->GetMaxArray(), 77);
 }
 
 }  // namespace

@@ -90,36 +90,122 @@
   P(int16, BindType) P(bool, PurgeDatabase) P(bool, IncludeFont) \
   P(bool, IncludeUnloadedReferences) P(bool, IncludePrintConfigs) P(CVyString, SearchPath)
 
-// Sections whose properties the library does not offer yet.
-#define CVY_PREFERENCES_DRAFTING(P, G, S, O)
-#define CVY_PREFERENCES_DIMENSION_PALETTE(P, G, S, O)
-#define CVY_PREFERENCES_DIMENSION_MOVE(P, G, S, O)
-#define CVY_PREFERENCES_ENTITY_MOVE(P, G, S, O)
-#define CVY_PREFERENCES_HEADS_UP_DISPLAY(P, G, S, O)
-#define CVY_PREFERENCES_OLE_EDITOR(P, G, S, O)
-#define CVY_PREFERENCES_OPEN_SAVE(P, G, S, O)
-#define CVY_PREFERENCES_SELECTION(P, G, S, O)
-#define CVY_PREFERENCES_SYSTEM(P, G, S, O)
-#define CVY_PREFERENCES_USER(P, G, S, O)
-#define CVY_PREFERENCES_OSTREL(P, G, S, O)
-#define CVY_PREFERENCES_MATRIX_TOOLBAR(P, G, S, O)
-#define CVY_PREFERENCES_HATCH(P, G, S, O)
-#define CVY_PREFERENCES_DWG_STANDARDS(P, G, S, O)
-#define CVY_PREFERENCES_DESIGN_RESOURCES(P, G, S, O)
-#define CVY_PREFERENCES_TABLET(P, G, S, O)
-#define CVY_PREFERENCES_DISCARD_DUPLICATES_SETTINGS(P, G, S, O)
-#define CVY_PREFERENCES_LAYER_STATE_MANAGER(P, G, S, O)
-#define CVY_PREFERENCES_DYNAMIC_INPUTS(P, G, S, O)
-#define CVY_PREFERENCES_AUTOCOMPLETE(P, G, S, O)
-#define CVY_PREFERENCES_ADVANCED_ATT_EDIT(P, G, S, O)
-#define CVY_PREFERENCES_M_LEADER_SETTINGS(P, G, S, O)
-#define CVY_PREFERENCES_AUTO_SPLIT_DIMENSIONS(P, G, S, O)
-#define CVY_PREFERENCES_INPUT_HISTORY(P, G, S, O)
-#define CVY_PREFERENCES_LAYER_PALLETE(P, G, S, O)
-#define CVY_PREFERENCES_CLOUD_COMMENTING(P, G, S, O)
-#define CVY_PREFERENCES_CLOUD_STORAGE(P, G, S, O)
-#define CVY_PREFERENCES_CONTEXTUAL_HELP(P, G, S, O)
-#define CVY_PREFERENCES_AI_ASSISTANCE(P, G, S, O)
+#define CVY_PREFERENCES_AI_ASSISTANCE(P, G, S, O) \
+  P(bool, AITextToolbarEnabled) P(int32, AITextToolbarDelayTime)
+
+#define CVY_PREFERENCES_ADVANCED_ATT_EDIT(P, G, S, O) \
+  P(bool, HideProperties)
+
+#define CVY_PREFERENCES_AUTO_SPLIT_DIMENSIONS(P, G, S, O) \
+  P(bool, AutoSplitDimensionsEnabled)
+
+#define CVY_PREFERENCES_AUTOCOMPLETE(P, G, S, O) \
+  P(bool, Alias) P(bool, ListDisplay) P(bool, Midstring) P(bool, SystemVariable) \
+  P(bool, CommandWithAlias) P(bool, AutoCorrect) P(int32, MidStringCharCount)
+
+#define CVY_PREFERENCES_CLOUD_COMMENTING(P, G, S, O) \
+  P(int32, Filter)
+
+#define CVY_PREFERENCES_CLOUD_STORAGE(P, G, S, O) \
+  P(int32, XrefUploadPopup)
+
+#define CVY_PREFERENCES_CONTEXTUAL_HELP(P, G, S, O) \
+  P(bool, ContextualHelpEnabled)
+
+#define CVY_PREFERENCES_DIMENSION_MOVE(P, G, S, O) \
+  P(bool, DimensionMoveEnabled)
+
+#define CVY_PREFERENCES_DIMENSION_PALETTE(P, G, S, O) \
+  P(CVyString, LibraryPath) P(bool, DimensionPaletteEnabled)
+
+#define CVY_PREFERENCES_DISCARD_DUPLICATES_SETTINGS(P, G, S, O) \
+  P(double, Tolerance) P(int64, IgnoreObjectProperties) P(bool, OptimizePolyline) \
+  P(bool, IgnorePolylineWidth) P(bool, DonotBreakPolyline) P(bool, CombinePartialOverlap) \
+  P(bool, CombineEndtoEndAligned) P(bool, MaintainAssociativity)
+
+#define CVY_PREFERENCES_DYNAMIC_INPUTS(P, G, S, O) \
+  P(int32, TooltipsTransparency) P(int32, TooltipsSize)
+
+#define CVY_PREFERENCES_OSTREL(P, G, S, O) \
+  P(bool, RemainOnScreen) P(bool, AngDistTogether) P(bool, PresetRelativePoint)
+
+#define CVY_PREFERENCES_ENTITY_MOVE(P, G, S, O) \
+  P(bool, EntityMoveEnabled)
+
+#define CVY_PREFERENCES_HATCH(P, G, S, O) \
+  P(int16, DefaultGradientColor)
+
+#define CVY_PREFERENCES_HEADS_UP_DISPLAY(P, G, S, O) \
+  P(bool, HeadsUpDisplayEnabled)
+
+#define CVY_PREFERENCES_INPUT_HISTORY(P, G, S, O) \
+  P(bool, Enabled)
+
+#define CVY_PREFERENCES_LAYER_PALLETE(P, G, S, O) \
+  P(bool, IsolateLayerBehavior) P(bool, IsoLayerBehaviorViewPort)
+
+#define CVY_PREFERENCES_LAYER_STATE_MANAGER(P, G, S, O) \
+  P(bool, HideUnusedLayers) P(bool, ViewPortOverrides) P(bool, HideDeletedLayersArea)
+
+#define CVY_PREFERENCES_MATRIX_TOOLBAR(P, G, S, O) \
+  P(bool, ExtendedView) P(int32, PreferredColumnCount)
+
+#define CVY_PREFERENCES_OLE_EDITOR(P, G, S, O) \
+  P(bool, InPlaceEditorEnabled)
+
+#define CVY_PREFERENCES_SELECTION(P, G, S, O) \
+  P(bool, PickGroup)
+
+#define CVY_PREFERENCES_DESIGN_RESOURCES(P, G, S, O) \
+  P(int32, ContentViewType) P(CVyString, LastAccessedLocation) P(CVyString, HomeLocation) \
+  P(CVyString, Favorites) P(bool, TreeVisibilty) P(bool, PreviewVisibilty) \
+  P(bool, PortDesignLibraryFolders) P(CVyString, Properties) P(CVyString, LastBrowsePath)
+
+#define CVY_PREFERENCES_DWG_STANDARDS(P, G, S, O) \
+  P(bool, IsAutomaticallyFixedOn) P(bool, IsShowIgnoredIssuesOn) P(CVyString, PreferredDwsFile)
+
+#define CVY_PREFERENCES_DRAFTING(P, G, S, O) \
+  P(int32, QuavelMarkerColor) P(int32, SheetQuavelMarkerColor) P(int32, QuavelMarkerSize) \
+  P(int32, AlignmentPointAcquisition) P(int32, ModelAnnoautoscaleValue) \
+  P(int32, SheetAnnoautoscaleValue)
+
+#define CVY_PREFERENCES_M_LEADER_SETTINGS(P, G, S, O) \
+  P(int32, LeaderOptions) P(int32, LeaderType) P(int32, LeaderContentType) P(int32, LeaderVertex) \
+  P(double, LeaderStartAngle) P(double, LeaderEndAngle) P(CVyString, LeaderBlockName) \
+  P(bool, LeaderLandingLine) P(double, LeaderLandingLineLength)
+
+#define CVY_PREFERENCES_OPEN_SAVE(P, G, S, O) \
+  P(bool, FullCRCValidation) P(CVyString, TempFileExtension) P(int32, ProxyImage) \
+  P(bool, AutoAudit) P(int32, SaveAsType) P(int32, SaveAsFileType) P(bool, TryRecovery) \
+  P(bool, UseOriginalFormat) P(bool, PreserveOriginalFormat) P(int32, ForceOpenWithCodepage) \
+  P(bool, ForceOpenWithCtbPrintMode) P(bool, AutomaticPurgeUnspecifiedData) \
+  P(bool, FullFilePathInTitleBar) G(int32, DefaultSaveAsType) G(int32, DefaultSaveAsFileType) \
+  O(UpdateToSaveFilterIndex)
+
+#define CVY_PREFERENCES_SYSTEM(P, G, S, O) \
+  P(bool, DisplayOLEScale) P(bool, StoreSQLIndex) P(bool, TablesReadOnly) P(bool, BeepOnError) \
+  P(bool, ShowWarningMessages) P(CVyString, HelpFileName) P(bool, WebHelpEnable) \
+  P(bool, UsePerformanceMonitor) P(bool, CheckForTrevikUpdates) \
+  P(CVyString, AdditionalSupportPaths) G(int32, UseDefaultFileLocationSetting) P(bool, LoadMFCUI) \
+  P(bool, TopLevelMode) P(bool, 3DMousePlugged) P(CVyString, ScaleListFileName) \
+  P(int32, LispDebugPort) P(bool, LispDebuggerEnabled) P(bool, ScaleListIsMetric) \
+  P(bool, ScaleListRstDlgUseSystem) P(int32, OutputMaxLineCount) P(int32, MaxArray) \
+  P(int32, XNotifyTime) P(bool, AppCastEnabled) P(bool, ReportMissingXRefsEnabled)
+
+#define CVY_PREFERENCES_TABLET(P, G, S, O) \
+  P(CVyString, WindowLeft) P(CVyString, WindowRight) P(CVyString, SectOneLeft) \
+  P(CVyString, SectOneRight) P(CVyString, SectTwoLeft) P(CVyString, SectTwoRight) \
+  P(CVyString, SectThreeLeft) P(CVyString, SectThreeRight) P(CVyString, SectFourLeft) \
+  P(CVyString, SectFourRight) P(CVyString, SectFifthLeft) P(CVyString, SectFifthRight) \
+  P(CVyString, SectSixthLeft) P(CVyString, SectSixthRight) P(CVyString, SectSeventhLeft) \
+  P(CVyString, SectSeventhRight) P(CVyString, SectEighthLeft) P(CVyString, SectEighthRight) \
+  P(bool, TabletEnabled)
+
+#define CVY_PREFERENCES_USER(P, G, S, O) \
+  P(int32, KeyboardAccelerator) P(bool, HyperlinkDisplayCursor) P(bool, HyperlinkDisplayTooltip) \
+  P(int32, SCMTimeValue) P(CVyString, ToggleLanguages) P(int32, UseFullPath) \
+  P(int32, KeepPaperUnits) P(bool, ApplyFilterToLayersToolbar) P(CVyString, DrawingProperties) \
+  P(bool, AutoSaveOnSwitchingWorksapces)
 
 class CVyPreferencesDisplay {
  public:

@@ -240,7 +240,6 @@ void* newPreferenceSection(const char* section) {
   if (name == "CVyPreferencesOutput") return static_cast<CVyPreferencesOutput*>(new StandInCVyPreferencesOutput());
   if (name == "CVyPreferencesPlotSettings") return static_cast<CVyPreferencesPlotSettings*>(new StandInCVyPreferencesPlotSettings());
   if (name == "CVyPreferencesSelection") return static_cast<CVyPreferencesSelection*>(new StandInCVyPreferencesSelection());
-  if (name == "CVyPreferencesSystem") return static_cast<CVyPreferencesSystem*>(new StandInCVyPreferencesSystem());
   if (name == "CVyPreferencesUser") return static_cast<CVyPreferencesUser*>(new StandInCVyPreferencesUser());
   if (name == "CVyPreferencesOstrel") return static_cast<CVyPreferencesOstrel*>(new StandInCVyPreferencesOstrel());
   if (name == "CVyPreferencesMatrixToolbar") return static_cast<CVyPreferencesMatrixToolbar*>(new StandInCVyPreferencesMatrixToolbar());
