@@ -25,22 +25,3 @@
 /* The services object is the host's: no deletion. */
 %ignore CVySystemServices::~CVySystemServices;
 %include "qzkernel/CVySystemServices.h"
-
-/* The counted classes whose detached results the factories hand out: so far
-   only their delete_, which gives the caller's reference back (null does
-   nothing). Their run-time class members and operations come with their own
-   families, and so does the upcast to the SDK base. */
-%define %qort_released_object(T)
-%typemap(csbase, replace="1") T ""
-%ignore T::desc;
-%ignore T::isA;
-%ignore T::queryX;
-%ignore T::cast;
-%ignore T::createObject;
-%qort_release_delete(T)
-%enddef
-
-%qort_released_object(CVyGeometryClipper)
-%qort_released_object(CVyBagFiler)
-%include "qzkernel/CVyGeometryClipper.h"
-%include "qzkernel/CVyBagFiler.h"

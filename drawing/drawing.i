@@ -3,3 +3,5 @@
 %include "drawing/database.i"
 %include "drawing/document.i"
 %include "drawing/documentmanager.i"
+%include "drawing/geometry.i"
+%include "drawing/extensions.i"

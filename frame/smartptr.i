@@ -42,9 +42,15 @@
 %enddef
 
 /* getRealClassName: the compiler's name of the object's most derived class,
-   as an 8-bit string result. */
+   as an 8-bit string result. A null object is reported before typeid could
+   throw on it. */
 %define %qort_real_class_name(Class)
+%typemap(in, canthrow=1) const Class *realClassObject %{ $1 = ($1_ltype)$input;
+  if (!$1) {
+    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null $1_basetype", 0);
+    return $null;
+  } %}
 %extend Class {
-  const char *getRealClassName() { return typeid(*$self).name(); }
+  static const char *getRealClassName(const Class *realClassObject) { return typeid(*realClassObject).name(); }
 }
 %enddef

@@ -29,9 +29,9 @@ struct POINT {
   int32_t y;
 };
 
-struct RECT {
+typedef struct tagRECT {
   int32_t left, top, right, bottom;
-};
+} RECT;
 
 // The COM task allocator; on Unix the managed marshaller frees with free().
 void* CoTaskMemAlloc(size_t cb);
