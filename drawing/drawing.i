@@ -5,3 +5,7 @@
 %include "drawing/documentmanager.i"
 %include "drawing/geometry.i"
 %include "drawing/extensions.i"
+%include "drawing/selection.i"
+%include "drawing/selectiondata.i"
+%include "drawing/history.i"
+%include "drawing/filedata.i"

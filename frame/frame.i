@@ -5,6 +5,8 @@
 #include <string>
 #include <stdexcept>
 #include <typeinfo>
+#include <cstring>
+#include <new>
 #include "frame/interop.h"
 #include "oda/OdError.h"
 #include "oda/OdString.h"
@@ -57,6 +59,36 @@ void* qortStringResult(const char* text) { return SWIG_csharp_string_callback(te
     SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "$1_type type is null", 0);
     return $null;
   } %}
+
+/* A field setter given a null value reports it and leaves the field; on a
+   null record it does nothing, so there is nothing to report:
+     %qort_field_value_check(CVyString, first)  (for CVyString *first) */
+%define %qort_field_value_check(TYPE, NAME)
+%typemap(in, canthrow=1) TYPE *NAME %{ $1 = ($1_ltype)$input;
+  if (!$1 && arg1) {
+    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null $*1_type", 0);
+    return $null;
+  } %}
+%enddef
+
+/* new_<Class> building the object in zeroed memory of its size, as the host
+   expects of its callers: what the constructor leaves alone reads 0. The
+   memory goes back when the constructor throws. Name is the constructor's
+   own name (the innermost one of a nested class). */
+%define %qort_zeroed_new(Class, Name)
+%feature("action") Class::Name %{
+  {
+    void *storage = ::operator new(sizeof(Class));
+    std::memset(storage, 0, sizeof(Class));
+    try {
+      result = ::new (storage) Class();
+    } catch (...) {
+      ::operator delete(storage);
+      throw;
+    }
+  }
+%}
+%enddef
 
 /* The wide character by value arrives as a pointer, spelled as the host's
    built-in wide type in its null report. */

@@ -7,13 +7,9 @@
 #include "qzkernel/CVyKeywordArray.h"
 %}
 
-/* A null value given to a field setter is reported, never read through;
-   on a null pair the setter does nothing, so there is nothing to report. */
-%typemap(in, canthrow=1) CVyString *first, CVyString *second %{ $1 = ($1_ltype)$input;
-  if (!$1 && arg1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null CVyString", 0);
-    return $null;
-  } %}
+/* A null value given to a field setter is reported, never read through. */
+%qort_field_value_check(CVyString, first)
+%qort_field_value_check(CVyString, second)
 
 namespace std {
   template<class T, class U> struct pair {
@@ -30,18 +26,7 @@ namespace std {
 
 /* The list is built in zeroed storage of the host's size, as the host
    expects of its callers. */
-%feature("action") CVyKeywordArray::CVyKeywordArray %{
-  {
-    void *storage = ::operator new(sizeof(CVyKeywordArray));
-    std::memset(storage, 0, sizeof(CVyKeywordArray));
-    try {
-      result = ::new (storage) CVyKeywordArray();
-    } catch (...) {
-      ::operator delete(storage);
-      throw;
-    }
-  }
-%}
+%qort_zeroed_new(CVyKeywordArray, CVyKeywordArray)
 %warnfilter(516) CVyKeywordArray::global;
 %warnfilter(516) CVyKeywordArray::local;
 %include "qzkernel/CVyKeywordArray.h"

@@ -1,0 +1,4 @@
+#include "oda/OdDbSelectionSet.h"
+
+OdDbSelectionSet::OdDbSelectionSet() {}
+OdDbSelectionSet::~OdDbSelectionSet() {}
