@@ -55,6 +55,7 @@ class CVyDocument : public OdRxObject {
 
  private:
   OdSmartPtr<CVyDatabase> m_pDatabase;
+  OdSmartPtr<CVyView> m_pView;  // the document's one view
 #endif
 };
 

@@ -1,10 +1,11 @@
-// The stand-in document: it keeps the database attached to it; its other
-// services are the host's and absent here (null). Every operation records
-// its call.
+// The stand-in document: it keeps the database attached to it and lends its
+// own view; its other services are the host's and absent here (null). Every
+// operation records its call.
 #include "qzkernel/CVyDocument.h"
 #include "hostctl/Record.h"
+#include "qzkernel/CVyView.h"
 
-CVyDocument::CVyDocument() {}
+CVyDocument::CVyDocument() : m_pView(CVyView::createObject()) {}
 CVyDocument::~CVyDocument() {}
 
 ODRX_DEFINE_CLASS_INFO(CVyDocument, OdRxObject)
@@ -26,7 +27,6 @@ OdSmartPtr<CVyDocument> CVyDocument::createObject() {
 SERVICE(CVyDisplayDevice, GetVyDisplayDevice)
 SERVICE(CVyAPI, GetVyAPI)
 SERVICE(CVyUserIO, GetVyUserIO)
-SERVICE(CVyView, GetActiveVyView)
 SERVICE(CVySelectionSet, GetVyMainSelectionSet)
 SERVICE(CVySelectionSet, GetVyWorkingSelectionSet)
 SERVICE(CVyInputPointManager, GetVyInputPointManager)
@@ -41,6 +41,11 @@ CVyDatabase* CVyDocument::GetVyDatabase() {
 const CVyDatabase* CVyDocument::GetVyDatabase() const {
   hostctl::record("GetVyDatabase const");
   return m_pDatabase.get();
+}
+// The document lends its one view.
+CVyView* CVyDocument::GetActiveVyView() {
+  hostctl::record("GetActiveVyView");
+  return m_pView.get();
 }
 CVySelectionSet* CVyDocument::CreateSelectionSet(bool bFirst, bool bSecond) {
   hostctl::record("CreateSelectionSet", bFirst, bSecond);
