@@ -19,14 +19,14 @@ class DrawInfo : public RecordTest {
 };
 
 TEST_F(DrawInfo, GettersReadTheirOffsets) {
-  enum Kind { Double, Int32, Int16, Bool, Pointer, Address, Point, ObjectId };
+  enum Kind { Double, Int32, Enum, Int16, Bool, Pointer, Address, Point, ObjectId };
   struct Field { const char* getter; size_t offset; Kind kind; };
   const Field fields[] = {
       {"GetPixelWidth", 0x000, Double}, {"GetPixelHeight", 0x008, Double},
       {"GetVisiblePixelWidth", 0x010, Double}, {"GetVisiblePixelHeight", 0x018, Double},
       {"GetPalette", 0x020, Address}, {"GetViewDir", 0x420, Address}, {"GetPosition", 0x438, Point},
       {"GetUpVector", 0x450, Address}, {"GetTarget", 0x468, Point}, {"GetFieldWidth", 0x480, Double},
-      {"GetFieldHeight", 0x488, Double}, {"GetLensLength", 0x490, Double}, {"GetRenderMode", 0x498, Int32},
+      {"GetFieldHeight", 0x488, Double}, {"GetLensLength", 0x490, Double}, {"GetRenderMode", 0x498, Enum},
       {"IsInsideSelect", 0x49C, Bool}, {"GetPDFFRAME", 0x4A0, Int32}, {"GetVIEWRES", 0x4A4, Int16},
       {"IsPerspective", 0x4A6, Bool}, {"IsInitialUpdate", 0x4A7, Bool}, {"GetFILLMODE", 0x4A9, Bool},
       {"GetTEXTFILL", 0x4AA, Bool}, {"GetQTEXTMODE", 0x4AB, Bool}, {"GetXCLIPFRAME", 0x4AC, Bool},
@@ -35,7 +35,7 @@ TEST_F(DrawInfo, GettersReadTheirOffsets) {
       {"GetFrontClip", 0x4F8, Double}, {"GetBackClip", 0x500, Double}, {"IsFrontClipped", 0x508, Bool},
       {"IsBackClipped", 0x509, Bool}, {"GetFocalLength", 0x510, Double}, {"IsRapidMode", 0x518, Bool},
       {"GetIMAGEFRAME", 0x51C, Int32}, {"IsFadeMode", 0x521, Bool}, {"IsDragging", 0x522, Bool},
-      {"IsExtentsCalculationActive", 0x523, Bool}, {"GetDrawDecoration", 0x524, Int32},
+      {"IsExtentsCalculationActive", 0x523, Bool}, {"GetDrawDecoration", 0x524, Enum},
       {"GetDebugMode", 0x528, Int32}, {"GetVyDatabase", 0x530, Pointer}, {"GetFrozenLayerList", 0x538, Address},
       {"UseLinetyper", 0x549, Bool}, {"UseLineWeights", 0x54A, Bool}, {"IsOrbitMode", 0x54B, Bool},
       {"GetVyView", 0x550, Pointer}, {"GetEyeToOutput", 0x558, Address}, {"GetScreenRect", 0x5D8, Address},
@@ -54,6 +54,12 @@ TEST_F(DrawInfo, GettersReadTheirOffsets) {
       case Int32:
         put<int32_t>(f.offset, -1000 - n);
         EXPECT_EQ(op<int32_t(void*)>(f.getter)(self), -1000 - n) << f.getter;
+        break;
+      case Enum:  // a value of the enumeration, unlike the fields beside it
+        put<int32_t>(f.offset, 2);
+        EXPECT_EQ(op<int32_t(void*)>(f.getter)(self), 2) << f.getter;
+        put<int32_t>(f.offset, 0);
+        EXPECT_EQ(op<int32_t(void*)>(f.getter)(self), 0) << f.getter;
         break;
       case Int16:
         put<int16_t>(f.offset, int16_t(-300 - n));
@@ -100,14 +106,14 @@ TEST_F(DrawInfo, SettersWriteExactlyTheirBytes) {
   std::memcpy(saved, bytes, kInfoSize);
   for (const auto& h : hostOnly) std::memset(bytes + h.first, 0xA5, h.second);
 
-  enum Kind { Double, Int32, Bool };
+  enum Kind { Double, Int32, Enum, Bool };
   struct Setter { const char* name; size_t offset; Kind kind; };
   const Setter setters[] = {
       {"SetLensLength", 0x490, Double}, {"SetInsideSelect", 0x49C, Bool}, {"SetDrawImages", 0x4AD, Bool},
       {"SetDrawSkipped", 0x4C0, Bool}, {"SetFrontClip", 0x4F8, Double}, {"SetBackClip", 0x500, Double},
       {"SetIMAGEFRAME", 0x51C, Int32}, {"SetUseGsModel", 0x520, Bool}, {"SetFadeMode", 0x521, Bool},
       {"SetIsDragging", 0x522, Bool}, {"SetExtentsCalculationActive", 0x523, Bool},
-      {"SetDrawDecoration", 0x524, Int32}, {"SetUseLinetyper", 0x549, Bool}, {"SetUseLineWeights", 0x54A, Bool},
+      {"SetDrawDecoration", 0x524, Enum}, {"SetUseLinetyper", 0x549, Bool}, {"SetUseLineWeights", 0x54A, Bool},
       {"SetOrbitMode", 0x54B, Bool}, {"SetUseTransparency", 0x639, Bool},
       {"SetLineweightToDCScaleOverride__SWIG_0", 0x648, Double},
   };
@@ -125,6 +131,13 @@ TEST_F(DrawInfo, SettersWriteExactlyTheirBytes) {
       case Int32:
         op<void(void*, int32_t)>(s.name)(self, 0x7EADBEEF);
         EXPECT_EQ(at<int32_t>(s.offset), 0x7EADBEEF) << s.name;
+        width = 4;
+        break;
+      case Enum:
+        put<int32_t>(s.offset, 0);
+        std::memcpy(before, bytes, kInfoSize);
+        op<void(void*, int32_t)>(s.name)(self, CVyViewDrawInfo::kDecorationDashed);
+        EXPECT_EQ(at<int32_t>(s.offset), 2) << s.name;
         width = 4;
         break;
       case Bool:
@@ -164,7 +177,9 @@ TEST_F(DrawInfo, PaletteEntriesAndColoursOutsideIt) {
   EXPECT_EQ(color(self, 0), 0x102030u);
   EXPECT_EQ(color(self, 7), 0xA0B0C0u);
   EXPECT_EQ(color(self, 255), 0x00FF00u);
-  // outside the 256 entries nothing is read (the sanitizer build sees any read)
+  // outside the 256 entries nothing is read: not the fields after the
+  // palette, nor (as the sanitizer build would see) memory past the object
+  std::memset(bytes + 0x420, 0xFF, 0xC0);
   EXPECT_EQ(color(self, 256), 0u);
   EXPECT_EQ(color(self, 300), 0u);
   EXPECT_EQ(color(self, 0xFFFF), 0u);
@@ -307,9 +322,9 @@ class DrawContext : public ViewTest {
 };
 
 TEST_F(DrawContext, EachEntryReachesItsOperation) {
-  void* device = reinterpret_cast<void*>(0xDE);
-  void* view = reinterpret_cast<void*>(0x7E);
-  void* drawable = reinterpret_cast<void*>(0xD0);
+  void* device = reinterpret_cast<void*>(0xDE00);
+  void* view = reinterpret_cast<void*>(0x7E00);
+  void* drawable = reinterpret_cast<void*>(0xD000);
   hostctl::clearCalls();
   op<void(void*, void*, void*, void*)>("AdjustBeforeUpdate")(c, device, &drawInfo, view);
   op<void(void*, void*)>("BeginUpdate")(c, &drawInfo);
@@ -331,7 +346,7 @@ TEST_F(DrawContext, EachEntryReachesItsOperation) {
 }
 
 TEST_F(DrawContext, ReferencesAreCheckedInOrder) {
-  void* device = reinterpret_cast<void*>(0xDE);
+  void* device = reinterpret_cast<void*>(0xDE00);
   auto adjust = op<void(void*, void*, void*, void*)>("AdjustBeforeUpdate");
   harness::expectNullReport([&] { adjust(c, nullptr, nullptr, nullptr); }, "CVyVectorizeDevice & type is null");
   harness::expectNullReport([&] { adjust(c, device, nullptr, nullptr); }, "CVyViewDrawInfo & type is null");
