@@ -1,9 +1,8 @@
-/* The module function that lends the host's current script engine. The
-   engine's own operations come with the script-engine family. */
+/* The host's script engine, and the module function that lends the
+   current one. */
 
 %{
 #include "qzkernel/CVyScriptEngine.h"
 %}
 
-%ignore CVyScriptEngine;
 %include "qzkernel/CVyScriptEngine.h"

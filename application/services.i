@@ -22,6 +22,4 @@
 %apply OdSmartPtr< CVyBagFiler > DETACHED { OdSmartPtr< CVyBagFiler > CVySystemServices::CreateBagFiler };
 %apply OdSmartPtr< OdGiRasterImage > DETACHED { OdSmartPtr< OdGiRasterImage > CVySystemServices::CreateRasterImage };
 
-/* The services object is the host's: no deletion. */
-%ignore CVySystemServices::~CVySystemServices;
 %include "qzkernel/CVySystemServices.h"

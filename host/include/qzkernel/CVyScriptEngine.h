@@ -1,10 +1,17 @@
-// The host's script engine, and the module function that hands out the
-// current one. Its operations are not declared here yet.
+// The host's script engine: loads and runs command scripts, pauses,
+// resumes and restarts them; and the module function that hands out the
+// current one.
 #pragma once
+#include "qzkernel/CVyString.h"
 
 class CVyScriptEngine {
  public:
   virtual ~CVyScriptEngine();
+  virtual bool LoadScript(const CVyString& fileName);
+  virtual void PauseScript();
+  virtual void ResumeScript();
+  virtual void Restart();
+  virtual bool IsActive();
 
  protected:
   CVyScriptEngine();

@@ -1,5 +1,6 @@
 #include "oda/OdString.h"
 #include <cstring>
+#include <functional>
 #include <utility>
 
 struct OdString::Data {
@@ -77,7 +78,21 @@ OdString::OdString(const char* text, OdCodePageId codePage) : m_pData(new Data) 
 // from or assigned to again.
 OdString::OdString(const OdString& o) : m_pData(o.m_pData ? new Data(*o.m_pData) : new Data) {}
 OdString::OdString(OdString&& o) noexcept : m_pData(o.m_pData) { o.m_pData = nullptr; }
-OdString::~OdString() { delete m_pData; }
+namespace {
+// Tests watch what the strings of a call held when they went.
+std::function<void(const OdString&)>& destructionWatch() {
+  static std::function<void(const OdString&)>* watch = new std::function<void(const OdString&)>();
+  return *watch;
+}
+}  // namespace
+namespace hostctl {
+void watchStringDestruction(std::function<void(const OdString&)> watch) { destructionWatch() = std::move(watch); }
+}  // namespace hostctl
+
+OdString::~OdString() {
+  if (m_pData && destructionWatch()) destructionWatch()(*this);
+  delete m_pData;
+}
 OdString& OdString::operator=(const OdString& o) {
   if (this == &o) return *this;
   Data copy = o.m_pData ? *o.m_pData : Data();

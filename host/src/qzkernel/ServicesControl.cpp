@@ -1,6 +1,7 @@
 // Test control of the service objects for managed tests and the demo: plain
 // C entry points, declared there with DllImport("qort_standin_qzkernel").
 #include <vector>
+#include "hostctl/Application.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "qzkernel/CVyRibbonContextualState.h"
@@ -17,6 +18,7 @@ void resetServices() {
   installCommandContext(nullptr);
   installScriptEngine(nullptr);
   setDocumentManager(nullptr);
+  setMainFrame(nullptr);
   detail::forgetProfileManagerReactors();
   detail::forgetUIReactors();
 }

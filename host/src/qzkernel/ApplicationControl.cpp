@@ -1,0 +1,33 @@
+// Test control of the stand-in application objects (see hostctl/Application.h).
+#include <QString>
+#include "hostctl/Application.h"
+#include "qzkernel/CVyApplications.h"
+#include "qzkernel/CVyAppInfo.h"
+
+namespace {
+class StandInApplications : public CVyApplications {};
+}  // namespace
+
+namespace hostctl {
+CVyApplications* standInApplications() {
+  static StandInApplications* s = new StandInApplications();  // outlives every caller
+  return s;
+}
+CVyAppInfo* standInAppInfo() {
+  static CVyAppInfo* s = OdRxObjectImpl<CVyAppInfo>::createObject().detach();  // one reference, kept for the process
+  return s;
+}
+void* opaqueService(int position) {
+  static char cells[70];
+  return &cells[position];
+}
+const OdArray<CVyString>& availableFonts() {
+  static OdArray<CVyString>* fonts = [] {
+    auto* a = new OdArray<CVyString>();
+    a->append(CVyString(QString("Arial")));
+    a->append(CVyString(QString("txt.shx")));
+    return a;
+  }();
+  return *fonts;
+}
+}  // namespace hostctl
