@@ -1,6 +1,8 @@
 // Test control of the stand-in application objects (see hostctl/Application.h).
 #include <QString>
+#include <string>
 #include "hostctl/Application.h"
+#include "hostctl/Record.h"
 #include "qzkernel/CVyApplications.h"
 #include "qzkernel/CVyAppInfo.h"
 
@@ -31,3 +33,13 @@ const OdArray<CVyString>& availableFonts() {
   return *fonts;
 }
 }  // namespace hostctl
+
+// For managed tests (DllImport("qort_standin_qzkernel")).
+extern "C" {
+// Whether any recorded call holds the text.
+int QortStandIn_CallsContain(const char* text) {
+  for (const std::string& call : hostctl::calls())
+    if (call.find(text) != std::string::npos) return 1;
+  return 0;
+}
+}  // extern "C"
