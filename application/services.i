@@ -1,5 +1,6 @@
-/* The host's application services: the accessors that lend the document
-   manager and the geometry utilities, and the factories. */
+/* The host's application services: every operation of its interface (the
+   forms of the command, dialog, output and clipboard operations come from
+   commands.i), and the parser record it declares. */
 
 %{
 #include "qzkernel/CVySystemServices.h"

@@ -365,6 +365,18 @@ TEST_F(AppsTest, MacroHostTextsAndLists) {
   EXPECT_EQ(hostctl::emittedCommands(), "LINE;CIRCLE");
   EXPECT_EQ(commands, (std::vector<std::string>{"LINE", "CIRCLE"}));
   EXPECT_EQ(commands.data(), before);
+
+  // A host error still gives back the strings and lists the call built (the
+  // sanitizer build sees any left behind).
+  b.reset();
+  fail();
+  fn<void(void*, const char*, const char*, const char*, int)>("CVyVSTA_SetContext")(vsta, "a long desktop folder name", "u", "t", 0);
+  fail();
+  fn<void(void*, void*)>("CVyVSTA_EmitCommands")(vsta, &commands);
+  fail();
+  fn<void(void*, const char*, int)>("CVyVSTA_ExecuteMacro")(vsta, "a macro name longer than the short-string buffer", 0);
+  EXPECT_EQ(b.hostErrors.size(), 3u);
+  EXPECT_EQ(commands.size(), 2u);
 }
 
 // The context record: made zeroed, texts copied and owned by the record,
