@@ -4,3 +4,7 @@
 %include "interaction/view.i"
 %include "interaction/viewdrawinfo.i"
 %include "interaction/snapshot.i"
+%include "interaction/hittest.i"
+%include "interaction/snap.i"
+%include "interaction/inputpoint.i"
+%include "interaction/trackercontext.i"

@@ -56,6 +56,7 @@ class CVyDocument : public OdRxObject {
  private:
   OdSmartPtr<CVyDatabase> m_pDatabase;
   OdSmartPtr<CVyView> m_pView;  // the document's one view
+  OdSmartPtr<CVyInputPointManager> m_pInputPointManager;
 #endif
 };
 

@@ -4,6 +4,7 @@
 #include "qzkernel/CVyDocument.h"
 #include "hostctl/Record.h"
 #include "qzkernel/CVyView.h"
+#include "qzkernel/CVyInputPointManager.h"
 
 CVyDocument::CVyDocument() : m_pView(CVyView::createObject()) {}
 CVyDocument::~CVyDocument() {}
@@ -29,11 +30,16 @@ SERVICE(CVyAPI, GetVyAPI)
 SERVICE(CVyUserIO, GetVyUserIO)
 SERVICE(CVySelectionSet, GetVyMainSelectionSet)
 SERVICE(CVySelectionSet, GetVyWorkingSelectionSet)
-SERVICE(CVyInputPointManager, GetVyInputPointManager)
 SERVICE(CVyDocumentHistory, GetHistory)
 SERVICE(CVyScriptEngine, GetVyScriptEngine)
 SERVICE(CVyCommandContext, GetVyCommandContext)
 
+// Each document has its own input-point manager, made on first use.
+CVyInputPointManager* CVyDocument::GetVyInputPointManager() {
+  hostctl::record("GetVyInputPointManager");
+  if (!m_pInputPointManager) m_pInputPointManager = CVyInputPointManager::createFor(this);
+  return m_pInputPointManager.get();
+}
 CVyDatabase* CVyDocument::GetVyDatabase() {
   hostctl::record("GetVyDatabase");
   return m_pDatabase.get();

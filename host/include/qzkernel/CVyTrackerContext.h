@@ -1,0 +1,51 @@
+// The drawing context in which trackers draw their transient graphics in
+// one view. The host lends it to the trackers it draws.
+#pragma once
+#include <optional>
+#include "oda/OdGe.h"
+#include "oda/OdaCommon.h"
+
+class CVyView;
+class CVyDocument;
+class CVyInputPointManager;
+class OdDbFullSubentPath;
+class OdGiDrawable;
+class OdGiGeometry;
+
+// The optional extents of DrawDrawable, as callers lay it out: the extents,
+// then the engaged flag at byte 48.
+static_assert(sizeof(std::optional<OdGeExtents3d>) == 56, "optional extents span 56 bytes");
+
+class CVyTrackerContext {
+ public:
+  virtual ~CVyTrackerContext();
+  virtual double GetWidth() const;
+  virtual double GetHeight() const;
+#ifndef SWIG
+  // Host operations that no entry point reaches; they hold their slots.
+  virtual void Reserved4();
+  virtual void Reserved5();
+#endif
+  virtual CVyView* GetVyView();
+  virtual const CVyView* GetVyView() const;
+  virtual bool IsForActiveView() const;
+  virtual void DrawDrawable(const OdGiDrawable* pDrawable, bool bFlag, OdInt32 third = 0, OdInt32 fourth = 0,
+                            OdIntPtr fifth = 0, std::optional<OdGeExtents3d> extents = std::nullopt);
+  virtual void DrawDrawable(const OdDbFullSubentPath& path, bool bFlag, OdInt32 third = 0, OdInt32 fourth = 0,
+                            OdIntPtr fifth = 0);
+  virtual CVyInputPointManager* GetVyInputPointManager();
+  virtual CVyDocument* GetVyDocument();
+  virtual OdUInt32 GetBackground() const;
+  virtual OdUInt32 GetForeground() const;
+  virtual void AllowRegenAbort(bool bAllow);
+  virtual void CacheMe(const void* pData, bool bCache);
+  virtual OdGiGeometry* GetGiGeometry();
+
+#ifndef SWIG
+  CVyTrackerContext(CVyInputPointManager* pManager = nullptr, CVyDocument* pDocument = nullptr);
+
+ private:
+  CVyInputPointManager* m_pManager;
+  CVyDocument* m_pDocument;
+#endif
+};
