@@ -9,7 +9,7 @@
 #include "qzkernel/CVyOrthoPoint.h"
 %}
 
-%import "oda/OdDbOsnapMode.h"
+%import "oda/OdDbEntity.h"
 %import "oda/OdDbFullSubentPath.h"
 %import "qzkernel/CVyString.h"
 

@@ -2,7 +2,7 @@
 // sub-entity paths it snapped to, and the class-wide marker settings.
 #pragma once
 #include "oda/OdDbFullSubentPath.h"
-#include "oda/OdDbOsnapMode.h"
+#include "oda/OdDbEntity.h"
 #include "oda/OdGe.h"
 #include "qzkernel/CVyString.h"
 
