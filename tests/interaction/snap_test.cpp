@@ -183,7 +183,7 @@ TEST_F(SnapPoints, HostErrorsBoxNothing) {
   EXPECT_TRUE(oneHostError());
 }
 
-TEST_F(SnapPoints, DeleteDestroysThroughTheVirtualDestructor) {
+TEST_F(SnapPoints, DeleteIgnoresNullAndGivesTheObjectBack) {
   for (const char* del : {"delete_CVyOsnapPoint", "delete_CVyOtrackPoint", "delete_CVyOrthoPoint"})
     fn<void(void*)>(del)(nullptr);
   // ASan sees the whole object given back

@@ -151,7 +151,7 @@ TEST_F(TrackerContexts, GettersAndSwitches) {
   EXPECT_TRUE(oneHostError());
 }
 
-TEST_F(TrackerContexts, DeleteDestroysTheContext) {
+TEST_F(TrackerContexts, DeleteIgnoresNullAndGivesTheContextBack) {
   fn<void(void*)>("delete_CVyTrackerContext")(nullptr);
   fn<void(void*)>("delete_CVyTrackerContext")(new CVyTrackerContext());
   EXPECT_TRUE(calls().empty());
