@@ -21,13 +21,8 @@
   OdSmartPtr< CVyDatabase > CVyDatabase::RecoverFile
 };
 
-/* The code page arrives as a 32-bit value; the host gets the address of the
-   entry point's own copy, so what it writes there stays here. */
-%typemap(ctype) OdCodePageId *pCodePage "int"
-%typemap(imtype) OdCodePageId *pCodePage "int"
-%typemap(cstype) OdCodePageId *pCodePage "OdCodePageId"
-%typemap(csin) OdCodePageId *pCodePage "(int)$csinput"
-%typemap(in) OdCodePageId *pCodePage (OdCodePageId temp) %{ temp = (OdCodePageId)$input; $1 = &temp; %}
+/* The code page arrives as a 32-bit value (frame/values.i). */
+%apply SWIGTYPE *VALUE_COPY { OdCodePageId *pCodePage };
 
 %qort_real_class_name(CVyDatabase)
 %qort_release_delete(CVyDatabase)

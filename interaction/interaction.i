@@ -8,3 +8,5 @@
 %include "interaction/snap.i"
 %include "interaction/inputpoint.i"
 %include "interaction/trackercontext.i"
+%include "interaction/units.i"
+%include "interaction/userio.i"

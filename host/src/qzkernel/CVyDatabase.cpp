@@ -6,6 +6,7 @@
 #include <string>
 #include "hostctl/Record.h"
 #include "hostctl/Show.h"
+#include "hostctl/UserIO.h"
 
 namespace {
 
@@ -89,9 +90,10 @@ bool CVyDatabase::SaveFile(OdInt32 saveFlags, bool bUpdateThumbnail) {
   return true;
 }
 void CVyDatabase::LockFile(bool bLock) { hostctl::record("LockFile", bLock); }
+// Every stand-in database lends the stand-in's one formatter.
 CVyUnitsFormatter* CVyDatabase::GetUnitsFormatter() {
   hostctl::record("GetUnitsFormatter");
-  return nullptr;
+  return hostctl::standInUnitsFormatter();
 }
 CVyFileData* CVyDatabase::GetFileData() {
   hostctl::record("GetFileData");

@@ -1,8 +1,9 @@
 // The stand-in document: it keeps the database attached to it and lends its
-// own view; its other services are the host's and absent here (null). Every
-// operation records its call.
+// own view and the stand-in user input; its other services are the host's
+// and absent here (null). Every operation records its call.
 #include "qzkernel/CVyDocument.h"
 #include "hostctl/Record.h"
+#include "hostctl/UserIO.h"
 #include "qzkernel/CVyView.h"
 #include "qzkernel/CVyInputPointManager.h"
 
@@ -27,7 +28,6 @@ OdSmartPtr<CVyDocument> CVyDocument::createObject() {
   }
 SERVICE(CVyDisplayDevice, GetVyDisplayDevice)
 SERVICE(CVyAPI, GetVyAPI)
-SERVICE(CVyUserIO, GetVyUserIO)
 SERVICE(CVySelectionSet, GetVyMainSelectionSet)
 SERVICE(CVySelectionSet, GetVyWorkingSelectionSet)
 SERVICE(CVyDocumentHistory, GetHistory)
@@ -40,6 +40,13 @@ CVyInputPointManager* CVyDocument::GetVyInputPointManager() {
   if (!m_pInputPointManager) m_pInputPointManager = CVyInputPointManager::createFor(this);
   return m_pInputPointManager.get();
 }
+
+// Every stand-in document lends the stand-in's one user input.
+CVyUserIO* CVyDocument::GetVyUserIO() {
+  hostctl::record("GetVyUserIO");
+  return hostctl::standInUserIO();
+}
+
 CVyDatabase* CVyDocument::GetVyDatabase() {
   hostctl::record("GetVyDatabase");
   return m_pDatabase.get();
