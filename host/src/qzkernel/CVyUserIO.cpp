@@ -29,8 +29,11 @@ std::atomic<int> g_liveEditors{0};
 OdString text(const CVyString& s) { return OdString(s); }
 CVyString make(const char* utf8) { return CVyString::from_utf8_str(utf8); }
 
-void echo(const CVyString& line) {
-  if (g_echo) std::printf("%s", line.utf8_str().c_str());
+// The command line shares standard output with the caller: flush at once.
+void echo(const CVyString& line, const char* end) {
+  if (!g_echo) return;
+  std::printf("%s%s", line.utf8_str().c_str(), end);
+  std::fflush(stdout);
 }
 
 class StandInNoteEditor : public CVyNoteEditor {
@@ -63,7 +66,7 @@ void CVyUserIO::CancelInput() { record("CancelInput"); }
 
 void CVyUserIO::Write(const CVyString& t) {
   record("Write", text(t));
-  if (g_echo) std::printf("%s\n", t.utf8_str().c_str());
+  echo(t, "\n");
 }
 
 int CVyUserIO::DoSSGet(int mode, CVySelectionSet* pSelectionSet, int filterMask, const CVyString& addPrompt,
@@ -113,9 +116,10 @@ int CVyUserIO::GetPoint(const CVyString& prompt, OdGePoint3d* pPoint, const OdGe
                         bool bDashed, void* pTracker, void* pReserved) {
   record("GetPoint", text(prompt), pPoint, pBasePoint, pKeyword, pKeywords, text(defaultText), bDashed, pTracker,
          pReserved);
-  echo(prompt);
-  if (g_echo)
-    std::printf(" %g,%g,%g\n", g_pointInput.x, g_pointInput.y, g_pointInput.z);
+  // The user "types" the point input.
+  std::ostringstream typed;
+  typed << ' ' << g_pointInput.x << ',' << g_pointInput.y << ',' << g_pointInput.z << '\n';
+  echo(prompt, typed.str().c_str());
   if (pPoint) *pPoint = g_pointInput;
   return kUserIOStatus;
 }
