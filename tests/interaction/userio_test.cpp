@@ -131,6 +131,7 @@ TEST_F(UserIO, NoteEditorFamiliesPassTheirDefaults) {
 
 TEST_F(UserIO, SingleFormsAndTheirDefaults) {
   OdGePoint2d point2(1, 2);
+  CVyStringArray localNames;
   struct Case {
     std::function<void()> call;
     std::string expected;
@@ -152,10 +153,11 @@ TEST_F(UserIO, SingleFormsAndTheirDefaults) {
        "GetZoomScale(0.25,\"txt\")"},
       {[&] { fn<void(void*, int, void*)>("CVyUserIO_Initget__SWIG_0")(io, 3, fake(0x13)); },
        "Initget(3," + a(fake(0x13)) + ")"},
-      {[&] { fn<void(void*, int, void*, void*)>("CVyUserIO_Initget__SWIG_1")(io, 4, &names, fake(0x14)); },
-       "Initget(4," + a(&names) + "," + a(fake(0x14)) + ")"},
-      {[&] { fn<void(void*, int, void*)>("CVyUserIO_Initget__SWIG_2")(io, 5, fake(0x15)); },
-       "Initget(5," + a(fake(0x15)) + ")"},
+      {[&] { fn<void(void*, int, void*, void*)>("CVyUserIO_Initget__SWIG_1")(io, 4, &names, &localNames); },
+       "Initget(4," + a(&names) + "," + a(&localNames) + ")"},
+      // the host's list is only passed on: an aligned stand-in address will do
+      {[&] { fn<void(void*, int, void*)>("CVyUserIO_Initget__SWIG_2")(io, 5, fake(0x150)); },
+       "Initget(5," + a(fake(0x150)) + ")"},
       // the flags of the last Initget
       {[&] { EXPECT_EQ(fn<int(void*)>("CVyUserIO_InitgetFlags")(io), 5); }, "InitgetFlags()"},
       {[&] { EXPECT_EQ(fn<unsigned(void*)>("CVyUserIO_IsPending")(io), 1u); }, "IsPending()"},

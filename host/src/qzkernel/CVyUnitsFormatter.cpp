@@ -5,6 +5,7 @@
 #include "qzkernel/CVyUnitsFormatter.h"
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include "hostctl/Record.h"
@@ -169,8 +170,11 @@ int CVyUnitsFormatter::NameToString(CVyString& result, const unsigned long long*
     record("NameToString", &result, nullptr);
     return put(result, "");
   }
-  record("NameToString", &result, adsName, adsName[0], adsName[1]);
-  return put(result, std::to_string(adsName[0]) + ":" + std::to_string(adsName[1]));
+  // The name sits at byte 4 of the caller's block: not 8-byte aligned.
+  unsigned long long words[2];
+  std::memcpy(words, adsName, sizeof words);
+  record("NameToString", &result, adsName, words[0], words[1]);
+  return put(result, std::to_string(words[0]) + ":" + std::to_string(words[1]));
 }
 int CVyUnitsFormatter::StringToName(unsigned long long* pName, const CVyString& t) {
   record("StringToName", pName, text(t));
