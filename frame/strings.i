@@ -35,8 +35,15 @@
 
 /* A wide text handed out as a managed string (the wide-text members of the
    legacy records): the registered wide-string callback makes the handle.
-   Apply per member: %apply const OdChar *WIDE_STRING_HANDLE { ... }; */
+   Apply per member: %apply const OdChar *WIDE_STRING_HANDLE { ... };
+   A member's setter stores the caller's pointer, so the managed side passes
+   a raw pointer there, not a string the marshaller would free after the
+   call. */
 %typemap(ctype) const OdChar *WIDE_STRING_HANDLE "void *"
-%typemap(imtype) const OdChar *WIDE_STRING_HANDLE "string"
-%typemap(cstype) const OdChar *WIDE_STRING_HANDLE "string"
+%typemap(imtype, out="string") const OdChar *WIDE_STRING_HANDLE "global::System.IntPtr"
+%typemap(cstype, out="string") const OdChar *WIDE_STRING_HANDLE "global::System.IntPtr"
+%typemap(csin) const OdChar *WIDE_STRING_HANDLE "$csinput"
+%typemap(csout, excode=SWIGEXCODE) const OdChar *WIDE_STRING_HANDLE { string ret = $imcall;$excode return ret; }
+%typemap(csvarout, excode=SWIGEXCODE2) const OdChar *WIDE_STRING_HANDLE %{
+    get { string ret = $imcall;$excode return ret; } %}
 %typemap(out) const OdChar *WIDE_STRING_HANDLE %{ $result = SWIG_csharp_wstring_callback($1); %}

@@ -1,10 +1,26 @@
-/* The legacy function interface object. Its own operations come with the
-   legacy function families; for now the boundary offers the module function
-   that lends the host's current one. */
+/* The legacy function interface object: the module function that lends the
+   host's current one, its deletion, and every operation of the interface,
+   declared in the host header in table order. Operations hand their
+   arguments on as the frame's forms say; what goes beyond that is applied
+   here per operation. */
 
 %{
 #include "qzkernel/CVyAPI.h"
 %}
 
-%ignore CVyAPI;
+/* Every parameter of the host's name type is an ADS-name block. */
+%qort_ads_name(xqb_name)
+
+/* The host's result buffer: by value (a copy holding its own reference) and
+   as the in/out smart pointer of GetResBufQZW. */
+%od_smartptr(OdResBuf)
+
+/* The caller's chain pointer that GetResBuf sets. */
+%qort_pointer_slot(xqb_resbufW)
+
+/* The const twins of the accessors share the managed signature; they are
+   the host's unreached forms. */
+%warnfilter(516) CVyAPI::GetVyDatabase;
+%warnfilter(516) CVyAPI::GetUserIO;
+
 %include "qzkernel/CVyAPI.h"

@@ -1,6 +1,15 @@
+// The stand-in legacy interface. Every operation records its call and
+// returns a fixed non-zero result (hostctl/Legacy.h); the few that make,
+// release or write something do that besides.
 #include "qzkernel/CVyAPI.h"
+#include <cstring>
+#include <set>
+#include <type_traits>
+#include "hostctl/Legacy.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
+#include "oda/OdDb.h"
+#include "oda/OdGe.h"
 
 CVyAPI::CVyAPI() {}
 CVyAPI::~CVyAPI() {}
@@ -9,7 +18,365 @@ namespace {
 class StandInVyAPI : public CVyAPI {};
 StandInVyAPI g_api;
 CVyAPI* g_installed = nullptr;
+
+alignas(16) unsigned char g_resultObject[64];
+std::set<xqb_resbufA*> g_linksA;
+std::set<xqb_resbufW*> g_linksW;
+
+// Arguments as the host receives them: every pointer (texts too) as its
+// address, booleans as 1 or 0.
+inline const void* raw(const void* p) { return p; }
+inline const void* raw(xqb_function f) { return reinterpret_cast<const void*>(f); }
+inline int raw(bool b) { return b ? 1 : 0; }
+template <class T>
+std::enable_if_t<std::is_arithmetic<T>::value, T> raw(T v) { return v; }
+
+template <class R>
+R standInResult() {
+  if constexpr (std::is_void<R>::value) {
+    return;
+  } else if constexpr (std::is_same<R, bool>::value) {
+    return true;
+  } else if constexpr (std::is_same<R, char*>::value) {
+    return const_cast<char*>(hostctl::kLegacyText);
+  } else if constexpr (std::is_pointer<R>::value) {
+    return reinterpret_cast<R>(g_resultObject);
+  } else {
+    return R(hostctl::kLegacyStatus);
+  }
+}
+
+// The one recording form: qzOp<R>("name")(arguments...) records the call
+// (an armed failure throws there) and gives the stand-in result.
+template <class R>
+struct Op {
+  const char* name;
+  template <class... A>
+  R operator()(const A&... args) const {
+    hostctl::record(name, raw(args)...);
+    return standInResult<R>();
+  }
+};
+template <class R>
+Op<R> qzOp(const char* name) { return Op<R>{name}; }
+
+template <class Link>
+Link* newLink(std::set<Link*>& live, int type) {
+  Link* link = new Link;
+  std::memset(link, 0, sizeof *link);
+  link->restype = OdInt16(type);
+  live.insert(link);
+  return link;
+}
+void freeLink(xqb_resbufA* link) {
+  if (link->restype == hostctl::kLegacyTextType) delete[] link->resval.rstring;
+  delete link;
+}
+void freeLink(xqb_resbufW* link) { delete link; }
+template <class Link>
+void releaseChain(std::set<Link*>& live, Link* chain) {
+  while (chain && live.erase(chain)) {
+    Link* next = chain->rbnext;
+    freeLink(chain);
+    chain = next;
+  }
+}
 }  // namespace
+
+// R CVyAPI::name params: records name(args) and returns the stand-in result.
+#define QZ_OP(R, name, params, args) \
+  R CVyAPI::name params { return qzOp<R>(#name) args; }
+
+QZ_OP(int, xqb_regappA, (const char* appName), (appName))
+QZ_OP(int, xqb_regappW, (const OdChar* appName), (appName))
+QZ_OP(int, xqb_registerA, (const char* functionName, int functionCode), (functionName, functionCode))
+QZ_OP(int, xqb_registerW, (const OdChar* functionName, int functionCode), (functionName, functionCode))
+QZ_OP(int, xqb_register_paramA, (const char* functionName, int parameterIndex, uintptr_t value),
+      (functionName, parameterIndex, value))
+QZ_OP(int, xqb_register_paramW, (const OdChar* functionName, int parameterIndex, uintptr_t value),
+      (functionName, parameterIndex, value))
+QZ_OP(int, xqb_register_funcA, (int functionCode, xqb_function function), (functionCode, function))
+QZ_OP(int, xqb_register_funcW, (int functionCode, xqb_function function), (functionCode, function))
+QZ_OP(int, xqb_unregisterA, (const char* functionName, int functionCode), (functionName, functionCode))
+QZ_OP(int, xqb_unregisterW, (const OdChar* functionName, int functionCode), (functionName, functionCode))
+QZ_OP(int, xqb_getcfgA, (const char* name, char* value, int size), (name, value, size))
+QZ_OP(int, xqb_getcfgW, (const OdChar* name, OdChar* value, int size), (name, value, size))
+QZ_OP(int, xqb_setcfgA, (const char* name, const char* value), (name, value))
+QZ_OP(int, xqb_setcfgW, (const OdChar* name, const OdChar* value), (name, value))
+QZ_OP(int, xqb_loadA, (const char* appName), (appName))
+QZ_OP(int, xqb_loadW, (const OdChar* appName), (appName))
+QZ_OP(int, xqb_xloadA, (const char* appName), (appName))
+QZ_OP(int, xqb_xloadW, (const OdChar* appName), (appName))
+QZ_OP(int, xqb_xunloadA, (const char* appName), (appName))
+QZ_OP(int, xqb_xunloadW, (const OdChar* appName), (appName))
+QZ_OP(xqb_resbufA*, xqb_getargsA, (), ())
+QZ_OP(xqb_resbufW*, xqb_getargsW, (), ())
+QZ_OP(int, xqb_retint, (int value), (value))
+QZ_OP(int, xqb_retreal, (double value), (value))
+QZ_OP(int, xqb_retpoint, (const double* point), (point))
+QZ_OP(int, xqb_retnil, (), ())
+QZ_OP(int, xqb_rett, (), ())
+QZ_OP(int, xqb_retvoid, (), ())
+QZ_OP(int, xqb_retstrA, (const char* text), (text))
+QZ_OP(int, xqb_retstrW, (const OdChar* text), (text))
+QZ_OP(int, xqb_retname, (const xqb_name name), (name))
+QZ_OP(int, xqb_retlistA, (const xqb_resbufA* list), (list))
+QZ_OP(int, xqb_retlistW, (const xqb_resbufW* list), (list))
+QZ_OP(int, xqb_retvalA, (const xqb_resbufA* value), (value))
+QZ_OP(int, xqb_retvalW, (const xqb_resbufW* value), (value))
+QZ_OP(int, xqb_invokeA, (const xqb_resbufA* args, xqb_resbufA** result), (args, result))
+QZ_OP(int, xqb_invokeW, (const xqb_resbufW* args, xqb_resbufW** result), (args, result))
+QZ_OP(int, xqb_invoke_lispA, (const char* expression, xqb_resbufA** result), (expression, result))
+QZ_OP(int, xqb_invoke_lispW, (const OdChar* expression, xqb_resbufW** result), (expression, result))
+QZ_OP(xqb_resbufA*, xqb_loadedA, (), ())
+QZ_OP(xqb_resbufW*, xqb_loadedW, (), ())
+QZ_OP(int, xqb_drxloadA, (const char* moduleName), (moduleName))
+QZ_OP(int, xqb_drxloadW, (const OdChar* moduleName), (moduleName))
+QZ_OP(int, xqb_drxunloadA, (const char* moduleName), (moduleName))
+QZ_OP(int, xqb_drxunloadW, (const OdChar* moduleName), (moduleName))
+QZ_OP(int, xqb_getsymA, (const char* name, xqb_resbufA** value), (name, value))
+QZ_OP(int, xqb_getsymW, (const OdChar* name, xqb_resbufW** value), (name, value))
+QZ_OP(int, xqb_putsymA, (const char* name, xqb_resbufA* value), (name, value))
+QZ_OP(int, xqb_putsymW, (const OdChar* name, xqb_resbufW* value), (name, value))
+QZ_OP(int, xqb_getininameA, (char* fileName), (fileName))
+QZ_OP(int, xqb_getininameW, (OdChar* fileName), (fileName))
+
+QZ_OP(int, xqb_palgetnameslistA, (xqb_resbufA** names), (names))
+QZ_OP(int, xqb_palgetnameslistW, (xqb_resbufW** names), (names))
+QZ_OP(int, xqb_palloadA, (const char* fileName), (fileName))
+QZ_OP(int, xqb_palloadW, (const OdChar* fileName), (fileName))
+QZ_OP(int, xqb_palunloadA, (const char* paletteName), (paletteName))
+QZ_OP(int, xqb_palunloadW, (const OdChar* paletteName), (paletteName))
+QZ_OP(int, xqb_palshowA, (const char* paletteName), (paletteName))
+QZ_OP(int, xqb_palshowW, (const OdChar* paletteName), (paletteName))
+QZ_OP(int, xqb_palhideA, (const char* paletteName), (paletteName))
+QZ_OP(int, xqb_palhideW, (const OdChar* paletteName), (paletteName))
+QZ_OP(int, xqb_palopendlg, (), ())
+QZ_OP(int, xqb_toolbarmatrixgetnameslistA, (xqb_resbufA** names), (names))
+QZ_OP(int, xqb_toolbarmatrixgetnameslistW, (xqb_resbufW** names), (names))
+QZ_OP(int, xqb_toolbarmatrixtoolbaraddA, (const char* toolbarName, int position), (toolbarName, position))
+QZ_OP(int, xqb_toolbarmatrixtoolbaraddW, (const OdChar* toolbarName, int position), (toolbarName, position))
+QZ_OP(int, xqb_toolbarmatrixtoolbarremoveA, (const char* toolbarName), (toolbarName))
+QZ_OP(int, xqb_toolbarmatrixtoolbarremoveW, (const OdChar* toolbarName), (toolbarName))
+QZ_OP(int, xqb_toolbarmatrixtoolbarstategetA, (const char* toolbarName, int* state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarmatrixtoolbarstategetW, (const OdChar* toolbarName, int* state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarmatrixtoolbarstatesetA, (const char* toolbarName, int state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarmatrixtoolbarstatesetW, (const OdChar* toolbarName, int state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarstategetA, (const char* toolbarName, int* state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarstategetW, (const OdChar* toolbarName, int* state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarstatesetA, (const char* toolbarName, int state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarstatesetW, (const OdChar* toolbarName, int state), (toolbarName, state))
+QZ_OP(int, xqb_toolbarmatrixstategetA, (const char* matrixName, int* state), (matrixName, state))
+QZ_OP(int, xqb_toolbarmatrixstategetW, (const OdChar* matrixName, int* state), (matrixName, state))
+QZ_OP(int, xqb_toolbarmatrixstatesetA, (const char* matrixName, int state), (matrixName, state))
+QZ_OP(int, xqb_toolbarmatrixstatesetW, (const OdChar* matrixName, int state), (matrixName, state))
+QZ_OP(int, xqb_all_toolbars_visibleA, (bool visible, const char* groupName, int* count), (visible, groupName, count))
+QZ_OP(int, xqb_all_toolbars_visibleW, (bool visible, const OdChar* groupName, int* count),
+      (visible, groupName, count))
+QZ_OP(int, xqb_toolbar_existsA, (const char* groupName, const char* toolbarName), (groupName, toolbarName))
+QZ_OP(int, xqb_toolbar_existsW, (const OdChar* groupName, const OdChar* toolbarName), (groupName, toolbarName))
+QZ_OP(int, xqb_toolbarstateA,
+      (const char* groupName, const char* toolbarName, int* visible, int state, int x, int y),
+      (groupName, toolbarName, visible, state, x, y))
+QZ_OP(int, xqb_toolbarstateW,
+      (const OdChar* groupName, const OdChar* toolbarName, int* visible, int state, int x, int y),
+      (groupName, toolbarName, visible, state, x, y))
+
+QZ_OP(int, xqb_alertA, (const char* message), (message))
+QZ_OP(int, xqb_alertW, (const OdChar* message), (message))
+QZ_OP(void, xqb_failA, (const char* message), (message))
+QZ_OP(void, xqb_failW, (const OdChar* message), (message))
+
+xqb_resbufA* CVyAPI::xqb_newrbA(int type) {
+  qzOp<void>("xqb_newrbA")(type);
+  return newLink(g_linksA, type);
+}
+xqb_resbufW* CVyAPI::xqb_newrbW(int type) {
+  qzOp<void>("xqb_newrbW")(type);
+  return newLink(g_linksW, type);
+}
+QZ_OP(int, xqb_copyresbufA, (xqb_resbufA* target, const xqb_resbufA* source), (target, source))
+QZ_OP(int, xqb_copyresbufW, (xqb_resbufW* target, const xqb_resbufW* source), (target, source))
+int CVyAPI::xqb_relrbA(xqb_resbufA* chain) {
+  int status = qzOp<int>("xqb_relrbA")(chain);
+  releaseChain(g_linksA, chain);
+  return status;
+}
+int CVyAPI::xqb_relrbW(xqb_resbufW* chain) {
+  int status = qzOp<int>("xqb_relrbW")(chain);
+  releaseChain(g_linksW, chain);
+  return status;
+}
+
+QZ_OP(int, xqb_cmdA, (const xqb_resbufA* command), (command))
+QZ_OP(int, xqb_cmdW, (const xqb_resbufW* command), (command))
+QZ_OP(int, xqb_initdialog, (int mode), (mode))
+QZ_OP(int, xqb_actcmdA, (const char* commandName), (commandName))
+QZ_OP(int, xqb_actcmdW, (const OdChar* commandName), (commandName))
+QZ_OP(int, xqb_delcmdA, (const char* groupName, const char* commandName), (groupName, commandName))
+QZ_OP(int, xqb_delcmdW, (const OdChar* groupName, const OdChar* commandName), (groupName, commandName))
+int CVyAPI::xqb_getcnameA(const char* commandName, char** globalName) {
+  int status = qzOp<int>("xqb_getcnameA")(commandName, globalName);
+  if (globalName) *globalName = const_cast<char*>(hostctl::kLegacyText);
+  return status;
+}
+int CVyAPI::xqb_getcnameW(const OdChar* commandName, OdChar** globalName) {
+  static OdChar text[] = u"_GLOBAL";
+  int status = qzOp<int>("xqb_getcnameW")(commandName, globalName);
+  if (globalName) *globalName = text;
+  return status;
+}
+QZ_OP(int, xqb_snvalidA, (const char* tableName, int pipeAllowed), (tableName, pipeAllowed))
+QZ_OP(int, xqb_snvalidW, (const OdChar* tableName, int pipeAllowed), (tableName, pipeAllowed))
+QZ_OP(int, xqb_fgetenvA, (const char* name, char* value), (name, value))
+QZ_OP(int, xqb_fgetenvW, (const OdChar* name, OdChar* value), (name, value))
+QZ_OP(int, xqb_getenvA, (const char* section, const char* name, char* value, int size, int* required),
+      (section, name, value, size, required))
+QZ_OP(int, xqb_getenvW, (const OdChar* section, const OdChar* name, OdChar* value, int size, int* required),
+      (section, name, value, size, required))
+QZ_OP(int, xqb_setenvA, (const char* name, const char* value), (name, value))
+QZ_OP(int, xqb_setenvW, (const OdChar* name, const OdChar* value), (name, value))
+QZ_OP(char*, xqb_strmallocA, (const char* text), (text))
+QZ_OP(void, xqb_strfreeA, (char* text), (text))
+QZ_OP(void, xqb_strfreeW, (OdChar* text), (text))
+QZ_OP(void*, xqb_malloc, (unsigned int size), (size))
+QZ_OP(void, xqb_free, (void* block), (block))
+QZ_OP(int, xqb_isalpha, (int c), (c))
+QZ_OP(int, xqb_isupper, (int c), (c))
+QZ_OP(int, xqb_islower, (int c), (c))
+QZ_OP(int, xqb_isdigit, (int c), (c))
+QZ_OP(int, xqb_isxdigit, (int c), (c))
+QZ_OP(int, xqb_isspace, (int c), (c))
+QZ_OP(int, xqb_ispunct, (int c), (c))
+QZ_OP(int, xqb_isalnum, (int c), (c))
+QZ_OP(int, xqb_isprint, (int c), (c))
+QZ_OP(int, xqb_isgraph, (int c), (c))
+QZ_OP(int, xqb_iscntrl, (int c), (c))
+QZ_OP(int, xqb_toupper, (int c), (c))
+QZ_OP(int, xqb_tolower, (int c), (c))
+QZ_OP(int, xqbi_notify, (int code, void* data), (code, data))
+QZ_OP(int, xqbi_notify_short, (int code, int value), (code, value))
+
+QZ_OP(int, xqb_setvarA, (const char* name, const xqb_resbufA* value), (name, value))
+QZ_OP(int, xqb_setvarW, (const OdChar* name, const xqb_resbufW* value), (name, value))
+QZ_OP(int, xqb_getvarA, (const char* name, xqb_resbufA* value), (name, value))
+QZ_OP(int, xqb_getvarW, (const OdChar* name, xqb_resbufW* value), (name, value))
+QZ_OP(int, xqb_cvunitA, (double value, const char* fromUnit, const char* toUnit, double* result),
+      (value, fromUnit, toUnit, result))
+QZ_OP(int, xqb_cvunitW, (double value, const OdChar* fromUnit, const OdChar* toUnit, double* result),
+      (value, fromUnit, toUnit, result))
+QZ_OP(int, xqb_angtosA, (double angle, int unit, int precision, char* text, int size),
+      (angle, unit, precision, text, size))
+QZ_OP(int, xqb_angtosW, (double angle, int unit, int precision, OdChar* text, int size),
+      (angle, unit, precision, text, size))
+QZ_OP(int, xqb_rtosA, (double value, int unit, int precision, char* text, int size),
+      (value, unit, precision, text, size))
+QZ_OP(int, xqb_rtosW, (double value, int unit, int precision, OdChar* text, int size),
+      (value, unit, precision, text, size))
+QZ_OP(int, xqb_angtofA, (const char* text, int unit, double* angle), (text, unit, angle))
+QZ_OP(int, xqb_angtofW, (const OdChar* text, int unit, double* angle), (text, unit, angle))
+QZ_OP(int, xqb_distofA, (const char* text, int unit, double* distance), (text, unit, distance))
+QZ_OP(int, xqb_distofW, (const OdChar* text, int unit, double* distance), (text, unit, distance))
+QZ_OP(int, xqb_atofA, (const char* text, double* value), (text, value))
+QZ_OP(int, xqb_atofW, (const OdChar* text, double* value), (text, value))
+QZ_OP(int, xqb_wcmatchA, (const char* text, const char* pattern), (text, pattern))
+QZ_OP(int, xqb_wcmatchW, (const OdChar* text, const OdChar* pattern), (text, pattern))
+QZ_OP(int, xqb_promptA, (const char* text), (text))
+QZ_OP(int, xqb_promptW, (const OdChar* text), (text))
+
+QZ_OP(int, xqb_graphscr, (), ())
+QZ_OP(int, xqb_textscr, (), ())
+QZ_OP(int, xqb_textpage, (), ())
+QZ_OP(int, xqb_cleartextscr, (), ())
+QZ_OP(int, xqb_activate_progress_barA, (const char* label, int maximum), (label, maximum))
+QZ_OP(int, xqb_activate_progress_barW, (const OdChar* label, int maximum), (label, maximum))
+QZ_OP(int, xqb_hide_progress_bar, (), ())
+QZ_OP(int, xqb_set_progress_state, (int state), (state))
+QZ_OP(int, xqb_selcheck, (const xqb_name selectionSet), (selectionSet))
+
+QZ_OP(int, GetResBufXQBW, (OdResBufPtr source, xqb_resbufW** result, bool wholeChain, bool copyStrings),
+      (source.get(), result, wholeChain, copyStrings))
+// The host replaces the caller's result with a new link whose type is the
+// count it was given.
+int CVyAPI::GetResBufQZW(const xqb_resbufW* source, OdResBufPtr& result, int count) {
+  int status = qzOp<int>("GetResBufQZW")(source, result.get(), count);
+  result = OdResBuf::newRb(count);
+  return status;
+}
+QZ_OP(int, AddResBuf, (xqb_resbufW** chain, int type, const xqb_u_valW& value), (chain, type, &value))
+
+QZ_OP(CVyDocument*, GetVyDocument, (), ())
+QZ_OP(const CVyDatabase*, GetVyDatabase, () const, ())
+QZ_OP(CVyDatabase*, GetVyDatabase, (), ())
+QZ_OP(const CVyUserIO*, GetUserIO, () const, ())
+QZ_OP(CVyUserIO*, GetUserIO, (), ())
+QZ_OP(CVyView*, GetActiveVyView, (), ())
+QZ_OP(bool, CheckFilter, (const xqb_name name, const xqb_resbufW* filter), (name, filter))
+QZ_OP(CVyImages*, GetVYImages, (), ())
+
+QZ_OP(void, ConvertToW, (const xqb_resbufA& source, xqb_resbufW& target), (&source, &target))
+QZ_OP(xqb_resbufW*, ConvertToW, (const xqb_resbufA* source, int wholeChain), (source, wholeChain))
+QZ_OP(void, ConvertToA, (const xqb_resbufW& source, xqb_resbufA& target), (&source, &target))
+QZ_OP(xqb_resbufA*, ConvertToA, (const xqb_resbufW* source, int wholeChain), (source, wholeChain))
+
+// The statics write what they convert; names and points go through memcpy,
+// since a name sits unaligned in the caller's block.
+int CVyAPI::GetADSName(const OdDbObjectId& id, xqb_name name) {
+  int status = qzOp<int>("CVyAPI::GetADSName")(&id, name);
+  const unsigned long long words[2] = {id.number(), ~id.number()};
+  std::memcpy(name, words, sizeof words);
+  return status;
+}
+int CVyAPI::GetObjectId(const xqb_name name, OdDbObjectId& id) {
+  int status = qzOp<int>("CVyAPI::GetObjectId")(name, &id);
+  unsigned long long word;
+  std::memcpy(&word, name, sizeof word);
+  id = OdDbObjectId::fromNumber(word);
+  return status;
+}
+int CVyAPI::GetSSName(const CVySelectionSet* selectionSet, xqb_name name) {
+  int status = qzOp<int>("CVyAPI::GetSSName")(selectionSet, name);
+  const unsigned long long words[2] = {reinterpret_cast<uintptr_t>(selectionSet), 0};
+  std::memcpy(name, words, sizeof words);
+  return status;
+}
+CVySelectionSet* CVyAPI::GetSSPtr(const xqb_name name) { return qzOp<CVySelectionSet*>("CVyAPI::GetSSPtr")(name); }
+int CVyAPI::GetPoint3D(const double* point, OdGePoint3d& result) {
+  int status = qzOp<int>("CVyAPI::GetPoint3D")(point, &result);
+  if (point) result = OdGePoint3d(point[0], point[1], point[2]);
+  return status;
+}
+int CVyAPI::GetPoint3D(const double* point, OdGeVector3d& result) {
+  int status = qzOp<int>("CVyAPI::GetPoint3D")(point, &result);
+  if (point) result = OdGeVector3d(point[0], point[1], point[2]);
+  return status;
+}
+int CVyAPI::GetPointXQB(const OdGePoint3d& point, double* result) {
+  int status = qzOp<int>("CVyAPI::GetPointXQB")(&point, result);
+  if (result) result[0] = point.x, result[1] = point.y, result[2] = point.z;
+  return status;
+}
+int CVyAPI::GetPointXQB(const OdGeVector3d& vector, double* result) {
+  int status = qzOp<int>("CVyAPI::GetPointXQB")(&vector, result);
+  if (result) result[0] = vector.x, result[1] = vector.y, result[2] = vector.z;
+  return status;
+}
+int CVyAPI::GetPointXQB(const OdGePoint2d& point, double* result) {
+  int status = qzOp<int>("CVyAPI::GetPointXQB")(&point, result);
+  if (result) result[0] = point.x, result[1] = point.y;
+  return status;
+}
+int CVyAPI::GetMatrix3D(const double (*matrix)[4], OdGeMatrix3d& result) {
+  return qzOp<int>("CVyAPI::GetMatrix3D")(matrix, &result);
+}
+int CVyAPI::GetMatrixXQB(const OdGeMatrix3d& matrix, double (*result)[4]) {
+  return qzOp<int>("CVyAPI::GetMatrixXQB")(&matrix, result);
+}
+int CVyAPI::GetResBuf(const xqb_resbufW* source, int type, xqb_resbufW*& result) {
+  int status = qzOp<int>("CVyAPI::GetResBuf")(source, type, &result);
+  result = newLink(g_linksW, type);
+  return status;
+}
 
 CVyAPI* VYAPI() {
   hostctl::record("VYAPI");
@@ -19,4 +386,12 @@ CVyAPI* VYAPI() {
 namespace hostctl {
 void installVyAPI(CVyAPI* api) { g_installed = api; }
 CVyAPI* standInVyAPI() { return &g_api; }
+
+const char kLegacyText[] = "stand-in text";
+void* legacyResultObject() { return g_resultObject; }
+int liveLegacyLinks() { return int(g_linksA.size() + g_linksW.size()); }
+void releaseLegacyLinks() {
+  while (!g_linksA.empty()) releaseChain(g_linksA, *g_linksA.begin());
+  while (!g_linksW.empty()) releaseChain(g_linksW, *g_linksW.begin());
+}
 }  // namespace hostctl

@@ -1,0 +1,74 @@
+/* The forms every legacy unit shares. Apply them per record and member;
+   each is defined here once.
+
+   Texts. 8-bit texts (char *) and wide texts (const OdChar *) taken by an
+   operation reach the host unchanged (SWIG's own pass-through); an 8-bit
+   text result goes through the string callback (SWIG's char * result).
+   8-bit text pointer members are SWIG's char * members (the setter copies
+   into a new array and frees the old one with the array delete); a wide
+   text pointer member is stored as given and read through the wide-string
+   callback:
+
+     %apply const OdChar *WIDE_STRING_HANDLE { const OdChar *rstring };
+
+   ADS names. Every parameter of the host's name type xqb_name is an
+   ADS-name block; legacy/api.i applies the frame's form to the type once.
+   A name member of a record is a plain 16-byte copy: apply
+   %qort_byte_copy_array to it, which also keeps the block form off it.
+
+   Scalars that the host takes by value but that cross as a pointer
+   (uintptr_t, handles) use the frame's opaque form; booleans cross as
+   32-bit values and reach the host as 1 or 0. */
+
+%{
+#include <cstring>
+#include <new>
+%}
+
+/* Legacy records: new_ gives the record in zeroed memory from the standard
+   allocation operator; delete_ gives it back with a sized delete of the
+   record's size, runs no destructor and frees no member (null does
+   nothing). Use after the record's declaration is known to SWIG or before
+   it; the sizes and offsets are checked in the host header (xqb_layout.h). */
+%define %qort_legacy_record(T)
+%extend T {
+  T() {
+    void *record = ::operator new(sizeof(T));
+    memset(record, 0, sizeof(T));
+    return static_cast<T *>(record);
+  }
+  ~T() { ::operator delete($self, sizeof(T)); }
+}
+%enddef
+
+/* Members of packed records (alignment 1) that SWIG would store through a
+   typed pointer or assignment at a misaligned address: the setter copies
+   the bytes instead. The scalar form checks the record (SWIG names it arg1
+   in every member setter); the array form copies the member's full size
+   from the caller's array and checks neither pointer.
+
+     %qort_byte_copy(double rreal)
+     %qort_byte_copy_array(double rpoint[3])
+*/
+%define %qort_byte_copy(DECL)
+%typemap(memberin) DECL %{ if (arg1) memcpy(&$1, &$input, sizeof $1); %}
+%enddef
+%define %qort_byte_copy_array(DECL)
+%typemap(in) DECL %{ $1 = ($1_ltype)$input; %}
+%typemap(argout) DECL ""
+%typemap(memberin) DECL %{ memcpy($1, $input, sizeof $1); %}
+%enddef
+
+/* The caller's pointer variable, passed by its address, which the host
+   sets: a null address is reported, not dereferenced. */
+%define %qort_pointer_slot(T)
+%typemap(ctype) T *& "void *"
+%typemap(imtype) T *& "global::System.IntPtr"
+%typemap(cstype) T *& "global::System.IntPtr"
+%typemap(csin) T *& "$csinput"
+%typemap(in, canthrow=1) T *& %{ $1 = ($1_ltype)$input;
+  if (!$1) {
+    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, #T " *& type is null", 0);
+    return $null;
+  } %}
+%enddef

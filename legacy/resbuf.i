@@ -1,0 +1,26 @@
+/* Result buffers: the A and W links, their value unions and binary
+   records, laid out as the host reads them. Chains are host memory: no
+   entry point follows rbnext. */
+
+%{
+#include "qzkernel/xqb_resbuf.h"
+%}
+
+%import "qzkernel/xqb_layout.h"
+
+%qort_legacy_record(xqb_binaryA)
+%qort_legacy_record(xqb_u_valA)
+%qort_legacy_record(xqb_resbufA)
+%qort_legacy_record(xqb_binaryW)
+%qort_legacy_record(xqb_u_valW)
+%qort_legacy_record(xqb_resbufW)
+
+/* The A union sits at record + 10: its double, point and name setters copy
+   bytes. */
+%qort_byte_copy(double rreal)
+%qort_byte_copy_array(double rpoint[3])
+%qort_byte_copy_array(xqb_name rlname)
+
+%apply const OdChar *WIDE_STRING_HANDLE { const OdChar *rstring };
+
+%include "qzkernel/xqb_resbuf.h"
