@@ -4,7 +4,6 @@
 
 %{
 #include "qzkernel/CVyUserIO.h"
-#include "qzkernel/CVyUnitsFormatter.h"
 %}
 
 /* The note editor and its configuration are the host's; the configuration

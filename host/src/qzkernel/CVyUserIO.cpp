@@ -191,60 +191,93 @@ int CVyUserIO::GetNoteEditor(CVyNoteEditorPtr& pEditor, int mode, int flags, con
   return kUserIOStatus;
 }
 
-// The chosen name goes to the caller; the result code the host stores is
-// its own business.
-#define FILE_DIALOG_RECORD(Name, ...)                                                                            \
-  record(Name, __VA_ARGS__ int(*pRetVal), pNames, hParent, int(type), text(filter), text(defaultExtension),      \
-         text(defaultName), text(caption), pFilterIndex, pSelectedFilter, int(flags), ppCodePage);               \
-  *pRetVal = _FileNameRetVal(99);                                                                                \
-  if (pFilterIndex) *pFilterIndex = 2
-
+// The twelve arguments the dialogs share, as one recorded field.
 namespace {
-void chosen(CVyString* pName) {
-  if (pName) *pName = make("C:/plans/hall.dwg");
+struct DialogArgs {
+  CVyUserIO::_FileNameRetVal* pRetVal;
+  const void* pNames;
+  HWND hParent;
+  CVyUserIO::_FileNameType type;
+  const CVyString* texts[4];
+  int* pFilterIndex;
+  CVyString* pSelectedFilter;
+  CVyUserIO::_FileNameFlags flags;
+  OdCodePageId** ppCodePage;
+};
+std::ostream& operator<<(std::ostream& o, const DialogArgs& d) {
+  using hostctl::detail::put;
+  o << int(*d.pRetVal) << ',';
+  put(o, d.pNames);
+  o << ',';
+  put(o, d.hParent);
+  o << ',' << int(d.type);
+  for (const CVyString* t : d.texts) o << ",\"" << t->utf8_str() << '"';
+  o << ',';
+  put(o, d.pFilterIndex);
+  o << ',';
+  put(o, d.pSelectedFilter);
+  o << ',' << int(d.flags) << ',';
+  put(o, d.ppCodePage);
+  return o;
 }
-void chosen(CVyStringArray* pNames) {
+// The host stores its own result code (the caller's copy, if any, keeps
+// its value), fills in the filter index and the chosen names.
+int answer(const DialogArgs& d, CVyString* pName) {
+  *d.pRetVal = CVyUserIO::_FileNameRetVal(99);
+  if (d.pFilterIndex) *d.pFilterIndex = 2;
+  if (pName) *pName = make("C:/plans/hall.dwg");
+  return kUserIOStatus;
+}
+int answer(const DialogArgs& d, CVyStringArray* pNames) {
+  answer(d, static_cast<CVyString*>(nullptr));
   if (pNames) *pNames = {make("C:/plans/hall.dwg"), make("C:/plans/yard.dwg")};
+  return kUserIOStatus;
 }
 }  // namespace
+
+#define DIALOG_ARGS                                                                                           \
+  DialogArgs {                                                                                                \
+    pRetVal, pNames, hParent, type, {&filter, &defaultExtension, &defaultName, &caption}, pFilterIndex,       \
+        pSelectedFilter, flags, ppCodePage                                                                    \
+  }
 
 int CVyUserIO::GetFileName(OdIntPtr context, const CVyString& title, const CVyString& initialFolder,
                            _FileNameRetVal* pRetVal, CVyString* pNames, HWND hParent, _FileNameType type,
                            const CVyString& filter, const CVyString& defaultExtension, const CVyString& defaultName,
                            const CVyString& caption, int* pFilterIndex, CVyString* pSelectedFilter,
                            _FileNameFlags flags, OdCodePageId** ppCodePage) {
-  FILE_DIALOG_RECORD("GetFileName", context, text(title), text(initialFolder), );
-  chosen(pNames);
-  return kUserIOStatus;
+  const DialogArgs d = DIALOG_ARGS;
+  record("GetFileName", context, text(title), text(initialFolder), d);
+  return answer(d, pNames);
 }
 int CVyUserIO::GetFileNames(OdIntPtr context, const CVyString& title, const CVyString& initialFolder,
                             _FileNameRetVal* pRetVal, CVyStringArray* pNames, HWND hParent, _FileNameType type,
                             const CVyString& filter, const CVyString& defaultExtension, const CVyString& defaultName,
                             const CVyString& caption, int* pFilterIndex, CVyString* pSelectedFilter,
                             _FileNameFlags flags, OdCodePageId** ppCodePage) {
-  FILE_DIALOG_RECORD("GetFileNames", context, text(title), text(initialFolder), );
-  chosen(pNames);
-  return kUserIOStatus;
+  const DialogArgs d = DIALOG_ARGS;
+  record("GetFileNames", context, text(title), text(initialFolder), d);
+  return answer(d, pNames);
 }
 int CVyUserIO::GetFileNameStatic_Obsolete(_FileNameRetVal* pRetVal, CVyString* pNames, HWND hParent,
                                           _FileNameType type, const CVyString& filter,
                                           const CVyString& defaultExtension, const CVyString& defaultName,
                                           const CVyString& caption, int* pFilterIndex, CVyString* pSelectedFilter,
                                           _FileNameFlags flags, OdCodePageId** ppCodePage) {
-  FILE_DIALOG_RECORD("GetFileNameStatic_Obsolete", );
-  chosen(pNames);
-  return kUserIOStatus;
+  const DialogArgs d = DIALOG_ARGS;
+  record("GetFileNameStatic_Obsolete", d);
+  return answer(d, pNames);
 }
 int CVyUserIO::GetFileNamesStatic_Obsolete(_FileNameRetVal* pRetVal, CVyStringArray* pNames, HWND hParent,
                                            _FileNameType type, const CVyString& filter,
                                            const CVyString& defaultExtension, const CVyString& defaultName,
                                            const CVyString& caption, int* pFilterIndex, CVyString* pSelectedFilter,
                                            _FileNameFlags flags, OdCodePageId** ppCodePage) {
-  FILE_DIALOG_RECORD("GetFileNamesStatic_Obsolete", );
-  chosen(pNames);
-  return kUserIOStatus;
+  const DialogArgs d = DIALOG_ARGS;
+  record("GetFileNamesStatic_Obsolete", d);
+  return answer(d, pNames);
 }
-#undef FILE_DIALOG_RECORD
+#undef DIALOG_ARGS
 
 int CVyUserIO::GetFolderPath(const CVyString& title, const CVyString& initialFolder, int flags, CVyString* pFolder) {
   record("GetFolderPath", text(title), text(initialFolder), flags, pFolder);
