@@ -1,5 +1,12 @@
-/* legacy: the shared forms, the records, then the interface object whose
-   header declares every operation (record units come before it). */
+/* legacy: the shared forms, the records, the units of the later groups
+   (their records and per-operation forms; each under its range), then the
+   interface object, whose header declares every operation. */
 %include "legacy/forms.i"
 %include "legacy/resbuf.i"
+/* 87-89, 179-327: */
+
+/* 328-405: */
+
+/* 406-594: */
+
 %include "legacy/api.i"

@@ -51,3 +51,18 @@ const legacy::Operation kCommands[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, LegacyOperation, ::testing::ValuesIn(kCommands), legacy::rowName);
 
 }  // namespace
+
+namespace {
+
+// What the host writes through an output pointer is the caller's to read.
+TEST(LegacyCommands, TheHostWritesThroughTheCallersOutput) {
+  harness::Boundary& b = harness::Boundary::get();
+  auto getcname = b.fn<int(void*, const char*, char**)>("CSharp_QORT_DOT_NET_CVyAPI_xqb_getcnameA");
+  const char* name = "LINE";
+  char* global = nullptr;
+  EXPECT_EQ(getcname(hostctl::standInVyAPI(), name, &global), hostctl::kLegacyStatus);
+  EXPECT_EQ(hostctl::lastCall(), "xqb_getcnameA(" + harness::addr(name) + "," + harness::addr(&global) + ")");
+  EXPECT_STREQ(global, hostctl::kLegacyText);
+}
+
+}  // namespace

@@ -8,6 +8,13 @@
 #pragma once
 #include "oda/OdResBuf.h"
 #include "qzkernel/xqb_resbuf.h"
+// The records of the later groups, one include each below its range.
+// 87-89, 179-327:
+
+// 328-405:
+
+// 406-594:
+
 
 class CVyDocument;
 class CVyDatabase;

@@ -182,6 +182,9 @@ QZ_OP(int, xqb_toolbarstateW,
       (const OdChar* groupName, const OdChar* toolbarName, int* visible, int state, int x, int y),
       (groupName, toolbarName, visible, state, x, y))
 
+// ---- 87-89 ----
+// ---- end of 87-89 ----
+
 QZ_OP(int, xqb_alertA, (const char* message), (message))
 QZ_OP(int, xqb_alertW, (const OdChar* message), (message))
 QZ_OP(void, xqb_failA, (const char* message), (message))
@@ -293,6 +296,15 @@ QZ_OP(int, xqb_activate_progress_barW, (const OdChar* label, int maximum), (labe
 QZ_OP(int, xqb_hide_progress_bar, (), ())
 QZ_OP(int, xqb_set_progress_state, (int state), (state))
 QZ_OP(int, xqb_selcheck, (const xqb_name selectionSet), (selectionSet))
+
+// ---- 179-327 ----
+// ---- end of 179-327 ----
+
+// ---- 328-405 ----
+// ---- end of 328-405 ----
+
+// ---- 406-594 ----
+// ---- end of 406-594 ----
 
 QZ_OP(int, GetResBufXQBW, (OdResBufPtr source, xqb_resbufW** result, bool wholeChain, bool copyStrings),
       (source.get(), result, wholeChain, copyStrings))
