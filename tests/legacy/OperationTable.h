@@ -15,7 +15,8 @@
 //
 // How a host parameter of type T crosses (BoundaryOf): scalars and pointers
 // as they are; bool as a 32-bit value (the row passes 2, 3 ...: non-zero,
-// not 1); uintptr_t (any unsigned long) through a pointer to the value; a
+// not 1); uintptr_t (any unsigned long) and the CrossesByPointer types
+// through a pointer to the value; a
 // reference as a pointer; an ADS name (xqb_name, unsigned long long *) as
 // a block whose name the host gets at block + 4. Pointer arguments are
 // distinct zeroed scratch blocks of 64 bytes, so a host that writes through
@@ -76,18 +77,26 @@ struct Samples {
 using AdsName = unsigned long long*;
 using ConstAdsName = const unsigned long long*;
 
+// Values the host takes by value that cross as a pointer to the value (8
+// bytes at most). A test file with another such type adds
+//   template <> struct legacy::CrossesByPointer<HWND> : std::true_type {};
+// before its rows. (size_t is uintptr_t's type here: an entry point with a
+// size_t parameter is tested by hand.)
 template <class T>
+struct CrossesByPointer : std::is_same<T, uintptr_t> {};
+
+template <class T, bool = CrossesByPointer<T>::value>
 struct BoundaryOf { using type = T; };
+template <class T>
+struct BoundaryOf<T, true> { using type = T*; };
 template <>
 struct BoundaryOf<bool> { using type = unsigned int; };
-template <>
-struct BoundaryOf<uintptr_t> { using type = uintptr_t*; };
 template <>
 struct BoundaryOf<AdsName> { using type = void*; };
 template <>
 struct BoundaryOf<ConstAdsName> { using type = void*; };
 template <class T>
-struct BoundaryOf<T&> { using type = std::remove_reference_t<T>*; };
+struct BoundaryOf<T&, false> { using type = std::remove_reference_t<T>*; };
 template <class T>
 using Boundary = typename BoundaryOf<T>::type;
 
@@ -103,8 +112,9 @@ template <class T>
 Boundary<T> boundaryArg(Samples& s, int k) {
   if constexpr (std::is_same<T, bool>::value) {
     return 2u + unsigned(k);
-  } else if constexpr (std::is_same<T, uintptr_t>::value) {
-    return &s.opaque[k];
+  } else if constexpr (CrossesByPointer<T>::value) {
+    static_assert(sizeof(T) <= sizeof(uintptr_t), "an opaque sample is 8 bytes");
+    return reinterpret_cast<T*>(&s.opaque[k]);
   } else if constexpr (std::is_same<T, AdsName>::value || std::is_same<T, ConstAdsName>::value) {
     return s.blocks[k];
   } else if constexpr (std::is_reference<T>::value || std::is_pointer<T>::value) {
@@ -120,8 +130,8 @@ template <class T>
 T hostArg(Samples& s, int k) {
   if constexpr (std::is_same<T, bool>::value) {
     return true;
-  } else if constexpr (std::is_same<T, uintptr_t>::value) {
-    return s.opaque[k];
+  } else if constexpr (CrossesByPointer<T>::value) {
+    return *boundaryArg<T>(s, k);
   } else if constexpr (std::is_same<T, AdsName>::value || std::is_same<T, ConstAdsName>::value) {
     return reinterpret_cast<T>(s.blocks[k] + 4);
   } else if constexpr (std::is_reference<T>::value) {
