@@ -1,3 +1,5 @@
 /* ui: one %include per topic file. */
 %include "ui/uiroot.i"
 %include "ui/ribbonstate.i"
+%include "ui/mainframe.i"
+%include "ui/statusbar.i"

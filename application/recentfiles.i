@@ -1,0 +1,7 @@
+/* A profile's recent files. */
+
+%{
+#include "qzkernel/CVyRecentFiles.h"
+%}
+
+%include "qzkernel/CVyRecentFiles.h"

@@ -1,0 +1,25 @@
+// Where a profile's data is kept. The host owns it; a profile lends it.
+#pragma once
+#include <cstdint>
+#include "qzkernel/CVyString.h"
+
+class CVyProfileStorage {
+ public:
+  virtual ~CVyProfileStorage();
+#ifndef SWIG
+  virtual void NotReached1() = 0;
+  virtual void NotReached2() = 0;
+  virtual void NotReached3() = 0;
+#endif
+  virtual int32_t DeleteNode(const CVyString& node) = 0;
+  // Writes the storage file's name into the caller's string.
+  virtual int32_t GetStorageFile(CVyString& file) = 0;
+  virtual int32_t Save() = 0;
+
+ protected:
+  CVyProfileStorage();
+
+ private:
+  CVyProfileStorage(const CVyProfileStorage&) = delete;
+  CVyProfileStorage& operator=(const CVyProfileStorage&) = delete;
+};
