@@ -6,6 +6,7 @@
 #include <vector>
 #include "harness/ProfilesFixture.h"
 #include "harness/VirtualPosition.h"
+#include "hostctl/Preferences.h"
 #include "qzkernel/CVyProfile.h"
 #include "qzkernel/CVyProfileManager.h"
 #include "qzkernel/CVyProfileStorage.h"
@@ -210,6 +211,7 @@ TEST_F(ProfilesTest, ProfilePartsAreLentAsTheHostGivesThem) {
   EXPECT_EQ(entry<Getter>("CVyProfile_GetSettings")(profile), profile->GetSettings());
   EXPECT_EQ(entry<Getter>("CVyProfile_GetSystemFiles")(profile), profile->GetSystemFiles());
   EXPECT_EQ(entry<Getter>("CVyProfile_GetRecentFiles")(profile), profile->GetRecentFiles());
+  EXPECT_EQ(entry<Getter>("CVyProfile_GetPreferences")(profile), static_cast<void*>(hostctl::standInPreferences()));
   hostctl::clearCalls();
   void* storage = entry<void*(void*, unsigned)>("CVyProfile_GetStorage")(profile, 2);
   EXPECT_EQ(hostctl::calls(), std::vector<std::string>{"CVyProfile::GetStorage(true)"});

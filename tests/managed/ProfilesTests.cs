@@ -12,6 +12,7 @@ public static class ProfilesTests {
   [DllImport("QORTGlobals")] static extern IntPtr CSharp_QORT_DOT_NET_CVySystemServices_GetMainFrame(IntPtr self);
   [DllImport("QORTGlobals")] static extern IntPtr CSharp_QORT_DOT_NET_CVyProfileManager_ProfileGetCurrent(IntPtr self);
   [DllImport("QORTGlobals")] static extern IntPtr CSharp_QORT_DOT_NET_CVyProfile_GetSystemFiles(IntPtr self);
+  [DllImport("QORTGlobals")] static extern IntPtr CSharp_QORT_DOT_NET_CVyProfile_GetPreferences(IntPtr self);
   [DllImport("QORTGlobals")] static extern IntPtr CSharp_QORT_DOT_NET_CVySystemFiles_GetSupportPath(IntPtr self);
   [DllImport("QORTGlobals")] static extern void CSharp_QORT_DOT_NET_CVySystemFiles_SetSupportPath(IntPtr self, IntPtr value);
   [DllImport("QORTGlobals")] static extern uint CSharp_QORT_DOT_NET_CVyStringArray_size(IntPtr self);
@@ -29,6 +30,7 @@ public static class ProfilesTests {
   [DllImport("qort_standin_qzkernel")] static extern IntPtr QortStandIn_ProfileManager();
   [DllImport("qort_standin_qzkernel")] static extern IntPtr QortStandIn_MainFrame();
   [DllImport("qort_standin_qzkernel")] static extern void QortStandIn_ResetProfiles();
+  [DllImport("qort_standin_qzkernel")] static extern IntPtr QortStandIn_Preferences();
 
   // The services' accessor where the build has it; until then, the stand-in's
   // test control lends the same object.
@@ -91,6 +93,12 @@ public static class ProfilesTests {
     Check.Equal(IntPtr.Zero, CSharp_QORT_DOT_NET_CVySystemFiles_GetSupportPath(files), "neutral result");
     Check.Equal(1, Boundary.HostErrors.Count, "host errors");
     QortStandIn_ResetProfiles();
+  }
+
+  [Test]
+  public static void CurrentProfileLendsThePreferenceRoot() {
+    IntPtr profile = CSharp_QORT_DOT_NET_CVyProfileManager_ProfileGetCurrent(ProfileManager());
+    Check.Equal(QortStandIn_Preferences(), CSharp_QORT_DOT_NET_CVyProfile_GetPreferences(profile), "preference root");
   }
 
   [Test]

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "hostctl/Preferences.h"
 #include "hostctl/Profiles.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
@@ -31,8 +32,8 @@ enum Status : int32_t { kDone = 1, kNoSuchProfile = 2, kProfileExists = 3, kNotE
 
 std::string text(const CVyString& s) { return s.utf8_str(); }
 
-// A profile with parts of its own; preferences and favourite files are not
-// made here.
+// A profile with parts of its own; it lends the stand-in's one preference
+// root, and has no favourite files.
 class StandInProfile : public CVyProfile {
  public:
   StandInProfile(const std::string& name, const std::string& description)
@@ -76,7 +77,7 @@ class StandInProfile : public CVyProfile {
   void LoadAliases() override { hostctl::record("CVyProfile::LoadAliases"); }
   CVyPreferences* GetPreferences() override {
     hostctl::record("CVyProfile::GetPreferences");
-    return nullptr;
+    return hostctl::standInPreferences();
   }
   void Flush() override { hostctl::record("CVyProfile::Flush"); }
   CVyFavouriteFiles* GetFavouriteFiles() override {
