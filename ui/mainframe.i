@@ -21,18 +21,9 @@
 }
 
 /* The command-window record is plain memory the caller owns: made with all
-   twelve bytes zero (value-initialisation leaves the padding alone), freed
-   without a destructor. */
-%{
-#include <cstring>
-%}
-%extend CVyMainFrame::CVyCommandWindowInfo {
-  CVyCommandWindowInfo() {
-    CVyMainFrame::CVyCommandWindowInfo *record = new CVyMainFrame::CVyCommandWindowInfo();
-    std::memset(record, 0, sizeof *record);
-    return record;
-  }
-  ~CVyCommandWindowInfo() { delete $self; }
-}
+   twelve bytes zero (padding too), freed without a destructor. */
+%qort_zeroed_new(CVyMainFrame::CVyCommandWindowInfo, CVyCommandWindowInfo)
+%feature("nodefaultctor", "0") CVyMainFrame::CVyCommandWindowInfo;
+%feature("nodefaultdtor", "0") CVyMainFrame::CVyCommandWindowInfo;
 
 %include "qzkernel/CVyMainFrame.h"
