@@ -10,6 +10,7 @@
 
 /* The manager is lent and declares no destructor: deleting the proxy's
    pointer leaves the object alone. */
+%warnfilter(302) CVyProfileManager::~CVyProfileManager;
 %extend CVyProfileManager {
   ~CVyProfileManager() {}
 }

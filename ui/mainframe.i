@@ -16,6 +16,7 @@
 
 /* The tool bars are only lent and declare no destructor: deleting the
    proxy's pointer leaves the object alone. */
+%warnfilter(302) CVyMainFrame::CVyToolBars::~CVyToolBars;
 %extend CVyMainFrame::CVyToolBars {
   ~CVyToolBars() {}
 }
