@@ -29,24 +29,12 @@ public static class ProfilesTests {
 
   [DllImport("qort_standin_qzkernel")] static extern IntPtr QortStandIn_ProfileManager();
   [DllImport("qort_standin_qzkernel")] static extern IntPtr QortStandIn_MainFrame();
+  [DllImport("qort_standin_qzkernel")] static extern void QortStandIn_ServicesLendMainFrame(int lend);
   [DllImport("qort_standin_qzkernel")] static extern void QortStandIn_ResetProfiles();
   [DllImport("qort_standin_qzkernel")] static extern IntPtr QortStandIn_Preferences();
 
-  // The services' accessor where the build has it; until then, the stand-in's
-  // test control lends the same object.
   static IntPtr ProfileManager() {
-    try {
-      return CSharp_QORT_DOT_NET_CVySystemServices_GetVyProfileManager(CSharp_QORT_DOT_NET_GetVySystemServices());
-    } catch (EntryPointNotFoundException) {
-      return QortStandIn_ProfileManager();
-    }
-  }
-  static IntPtr MainFrame() {
-    try {
-      return CSharp_QORT_DOT_NET_CVySystemServices_GetMainFrame(CSharp_QORT_DOT_NET_GetVySystemServices());
-    } catch (EntryPointNotFoundException) {
-      return QortStandIn_MainFrame();
-    }
+    return CSharp_QORT_DOT_NET_CVySystemServices_GetVyProfileManager(CSharp_QORT_DOT_NET_GetVySystemServices());
   }
 
   static string Text(IntPtr s) { return Boundary.Text(CSharp_QORT_DOT_NET_CVyString_utf8_str(s)); }
@@ -63,7 +51,7 @@ public static class ProfilesTests {
 
   static IntPtr SystemFiles() {
     IntPtr manager = ProfileManager();
-    Check.True(manager != IntPtr.Zero, "profile manager");
+    Check.Equal(QortStandIn_ProfileManager(), manager, "profile manager");
     IntPtr profile = CSharp_QORT_DOT_NET_CVyProfileManager_ProfileGetCurrent(manager);
     Check.True(profile != IntPtr.Zero, "current profile");
     IntPtr files = CSharp_QORT_DOT_NET_CVyProfile_GetSystemFiles(profile);
@@ -103,7 +91,11 @@ public static class ProfilesTests {
 
   [Test]
   public static void StatusBarText() {
-    IntPtr bar = CSharp_QORT_DOT_NET_CVyMainFrame_GetStatusBar(MainFrame());
+    QortStandIn_ServicesLendMainFrame(1);
+    IntPtr frame = CSharp_QORT_DOT_NET_CVySystemServices_GetMainFrame(CSharp_QORT_DOT_NET_GetVySystemServices());
+    QortStandIn_ServicesLendMainFrame(0);
+    Check.Equal(QortStandIn_MainFrame(), frame, "main frame");
+    IntPtr bar = CSharp_QORT_DOT_NET_CVyMainFrame_GetStatusBar(frame);
     Check.True(bar != IntPtr.Zero, "status bar");
     IntPtr text = CSharp_QORT_DOT_NET_new_CVyString__SWIG_7("Ready");
     CSharp_QORT_DOT_NET_CVyStatusBar_SetText(bar, text, 1);

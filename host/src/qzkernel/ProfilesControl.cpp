@@ -1,6 +1,7 @@
 // Test control of the main frame and the profiles; the plain C entry points
 // are for managed tests (DllImport("qort_standin_qzkernel")).
 #include <atomic>
+#include "hostctl/Application.h"
 #include "hostctl/Profiles.h"
 
 namespace hostctl {
@@ -29,4 +30,7 @@ void resetProfiles() {
 extern "C" {
 CVyMainFrame* QortStandIn_MainFrame() { return hostctl::standInMainFrame(); }
 void QortStandIn_ResetProfiles() { hostctl::resetProfiles(); }
+// Whether the stand-in services lend the stand-in main frame (they lend none
+// until told).
+void QortStandIn_ServicesLendMainFrame(int lend) { hostctl::setMainFrame(lend ? hostctl::standInMainFrame() : nullptr); }
 }  // extern "C"
