@@ -11,30 +11,21 @@
 #include "oda/OdError.h"
 #include "qzkernel/CVyString.h"
 #include "qzkernel/CVyUI.h"
+#include "ui/UiTest.h"
 
 namespace {
 
 using harness::addr;
 #define EP(name) "CSharp_QORT_DOT_NET_" name
 
-std::string text(const CVyString& s) { return addr(&s) + "=\"" + s.utf8_str() + "\""; }
+using uitest::text;
 // An empty string the entry point made for the call: its address varies.
 bool emptyDefaultIn(const std::string& rec) { return rec.find("=\"\")") != std::string::npos; }
 
-class UiRoot : public harness::BoundaryTest {
+class UiRoot : public uitest::Test {
  protected:
-  void SetUp() override {
-    BoundaryTest::SetUp();
-    hostctl::setUIFlagAnswer(true);
-    hostctl::clearCalls();
-  }
-  void TearDown() override {
-    hostctl::setUIFlagAnswer(true);
-    BoundaryTest::TearDown();
-  }
   template <class F>
   F* ep(const char* name) { return b.fn<F>(name); }
-  static std::string last() { return hostctl::lastCall(); }
   void* ui = hostctl::standInUI();
   CVyString name = CVyString::from_utf8_str("NAME");
   CVyString second = CVyString::from_utf8_str("SECOND");

@@ -1,8 +1,8 @@
 // The stand-in user-interface root: every operation records its arguments
-// (strings with their address) and can be made to fail; groups and
-// workspaces it creates keep what they are given; other pointer results
-// are fixed fakes, one per operation (hostctl::uiFake), so a test can tell
-// which operation answered.
+// (strings with their address) and can be made to fail; groups, workspaces
+// and items it creates keep what they are given (ending an item only
+// records it); other pointer results are fixed fakes, one per operation
+// (hostctl::uiFake), so a test can tell which operation answered.
 #include "qzkernel/CVyUI.h"
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "hostctl/UI.h"
+#include "hostctl/UIItems.h"
 
 CVyUI::CVyUI() {}
 CVyUI::~CVyUI() {}
@@ -171,7 +172,7 @@ class StandInUI : public CVyUI {
   }
   CVyUIItemDefinition* CreateItemDefinition(const CVyString& id) override {
     note("CreateItemDefinition", {shown(id)});
-    return fake<CVyUIItemDefinition>(5);
+    return hostctl::newItemDefinition(id);
   }
   void DestroyItemDefinition(CVyUIItemDefinition* pDefinition) override {
     note("DestroyItemDefinition", {shown(static_cast<const void*>(pDefinition))});
@@ -206,14 +207,14 @@ class StandInUI : public CVyUI {
   }
   CVyUIMenuItem* CreateMenuItem(int type, const CVyString& id, const CVyString& name, const CVyString& definitionId) override {
     note("CreateMenuItem", {std::to_string(type), shown(id), shown(name), shown(definitionId)});
-    return fake<CVyUIMenuItem>(24);
+    return hostctl::newMenuItem(type, id, name);
   }
   void DestroyMenuItem(CVyUIMenuItem* pItem) override {
     note("DestroyMenuItem", {shown(static_cast<const void*>(pItem))});
   }
   CVyUIToolbarItem* CreateToolbarItem(int type, const CVyString& id) override {
     note("CreateToolbarItem", {std::to_string(type), shown(id)});
-    return fake<CVyUIToolbarItem>(26);
+    return hostctl::newToolbarItem(type, id);
   }
   void DestroyToolbarItem(CVyUIToolbarItem* pItem) override {
     note("DestroyToolbarItem", {shown(static_cast<const void*>(pItem))});
@@ -276,42 +277,42 @@ class StandInUI : public CVyUI {
   }
   CVyUIDoubleClickAction* CreateDoubleClickAction(const CVyString& objectName, const CVyString& id) override {
     note("CreateDoubleClickAction", {shown(objectName), shown(id)});
-    return fake<CVyUIDoubleClickAction>(44);
+    return hostctl::newDoubleClickAction(objectName, id);
   }
   void DestroyDoubleClickAction(CVyUIDoubleClickAction* pAction) override {
     note("DestroyDoubleClickAction", {shown(static_cast<const void*>(pAction))});
   }
   CVyUIAccelerator* CreateAccelerator(void* pKey, const CVyString& id) override {
     note("CreateAccelerator", {shown(static_cast<const void*>(pKey)), shown(id)});
-    return fake<CVyUIAccelerator>(46);
+    return hostctl::newAccelerator(id);
   }
   void DestroyAccelerator(CVyUIAccelerator* pAccelerator) override {
     note("DestroyAccelerator", {shown(static_cast<const void*>(pAccelerator))});
   }
   CVyUIButton* CreateMouseButton(void* pCollection, int index, const CVyString& id) override {
     note("CreateMouseButton", {shown(static_cast<const void*>(pCollection)), std::to_string(index), shown(id)});
-    return fake<CVyUIButton>(48);
+    return hostctl::newButton(index, id);
   }
   void DestroyMouseButton(CVyUIButton* pButton) override {
     note("DestroyMouseButton", {shown(static_cast<const void*>(pButton))});
   }
   CVyUITabletMenu* CreateTabletMenu(int rows, int columns) override {
     note("CreateTabletMenu", {std::to_string(rows), std::to_string(columns)});
-    return fake<CVyUITabletMenu>(50);
+    return hostctl::newTabletMenu(rows, columns);
   }
   void DestroyTabletMenu(CVyUITabletMenu* pMenu) override {
     note("DestroyTabletMenu", {shown(static_cast<const void*>(pMenu))});
   }
   CVyUITempOverrideKey* CreateTempOverrideKey(const CVyString& id) override {
     note("CreateTempOverrideKey", {shown(id)});
-    return fake<CVyUITempOverrideKey>(52);
+    return hostctl::newTempOverrideKey(id);
   }
   void DestroyTempOverrideKey(CVyUITempOverrideKey* pKey) override {
     note("DestroyTempOverrideKey", {shown(static_cast<const void*>(pKey))});
   }
   CVyUIImageItem* CreateImageItem(const CVyString& imageId, const CVyString& id) override {
     note("CreateImageItem", {shown(imageId), shown(id)});
-    return fake<CVyUIImageItem>(54);
+    return hostctl::newImageItem(imageId, id);
   }
   void DestroyImageItem(CVyUIImageItem* pItem) override {
     note("DestroyImageItem", {shown(static_cast<const void*>(pItem))});
@@ -366,21 +367,21 @@ class StandInUI : public CVyUI {
   }
   CVyUIItemDefinition* CreateRuntimeItemDefinition(const CVyString& id) override {
     note("CreateRuntimeItemDefinition", {shown(id)});
-    return fake<CVyUIItemDefinition>(76);
+    return hostctl::newItemDefinition(id);
   }
   void DestroyRuntimeItemDefinition(CVyUIItemDefinition* pDefinition) override {
     note("DestroyRuntimeItemDefinition", {shown(static_cast<const void*>(pDefinition))});
   }
   CVyUIMenuItem* CreateRuntimeMenuItem(int type, const CVyString& id, const CVyString& name, const CVyString& definitionId) override {
     note("CreateRuntimeMenuItem", {std::to_string(type), shown(id), shown(name), shown(definitionId)});
-    return fake<CVyUIMenuItem>(78);
+    return hostctl::newMenuItem(type, id, name);
   }
   void DestroyRuntimeMenuItem(CVyUIMenuItem* pItem) override {
     note("DestroyRuntimeMenuItem", {shown(static_cast<const void*>(pItem))});
   }
   CVyUIToolbarItem* CreateRuntimeToolbarItem(int type) override {
     note("CreateRuntimeToolbarItem", {std::to_string(type)});
-    return fake<CVyUIToolbarItem>(80);
+    return hostctl::newToolbarItem(type);
   }
   void DestroyRuntimeToolbarItem(CVyUIToolbarItem* pItem) override {
     note("DestroyRuntimeToolbarItem", {shown(static_cast<const void*>(pItem))});
