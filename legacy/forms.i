@@ -72,3 +72,29 @@
     return $null;
   } %}
 %enddef
+
+/* Wide character arrays of records (OdChar NAME[N]). SWIG's own setter
+   copies all N units whatever the terminator and reads through a null
+   text; this one is bounded: a null text clears unit 0 only; otherwise it
+   copies up to the terminator, at most N - 1 units, zeroes the rest, so
+   unit N - 1 is always zero, and reads no unit past the terminator. The
+   getter stays SWIG's: the field's address, no callback (unlike a wide
+   text pointer member). 8-bit character arrays need nothing: SWIG's own
+   form is bounded already. Apply per field name:
+
+     %qort_wide_text_array(szMacro)
+*/
+%{
+inline void qortCopyWideArray(OdChar *field, const OdChar *text, size_t units) {
+  if (!text) {
+    field[0] = 0;
+    return;
+  }
+  size_t i = 0;
+  for (; i + 1 < units && text[i]; ++i) field[i] = text[i];
+  for (; i < units; ++i) field[i] = 0;
+}
+%}
+%define %qort_wide_text_array(NAME)
+%typemap(memberin) OdChar NAME[ANY] %{ qortCopyWideArray($1, $input, $1_dim0); %}
+%enddef

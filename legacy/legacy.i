@@ -4,6 +4,8 @@
 %include "legacy/forms.i"
 %include "legacy/resbuf.i"
 /* 87-89, 179-327: */
+%include "legacy/tablet.i"
+%include "legacy/wrzinfo.i"
 
 /* 328-405: */
 

@@ -80,8 +80,8 @@ using ConstAdsName = const unsigned long long*;
 // Values the host takes by value that cross as a pointer to the value (8
 // bytes at most). A test file with another such type adds
 //   template <> struct legacy::CrossesByPointer<HWND> : std::true_type {};
-// before its rows. (size_t is uintptr_t's type here: an entry point with a
-// size_t parameter is tested by hand.)
+// before its rows. (size_t is uintptr_t's type here: a row marks a size_t
+// parameter with opSized, below.)
 template <class T>
 struct CrossesByPointer : std::is_same<T, uintptr_t> {};
 
@@ -247,8 +247,9 @@ Operation op(int position, R (CVyAPI::*member)(A...), const char* name, bool fre
 }
 
 // An entry point that omits the trailing parameters: it must pass the
-// given defaults in their place.
-template <size_t Given, class R, class... A, class... D>
+// given defaults in their place. opFreshDefaults: the host makes a new
+// object on each call (as op with freshResult).
+template <size_t Given, bool Fresh = false, class R, class... A, class... D>
 Operation opDefaults(int position, R (CVyAPI::*member)(A...), const char* name, D... defaults) {
   static_assert(Given + sizeof...(D) == sizeof...(A), "one default per omitted parameter");
   Operation row{entryName(name), position, positionOf(member), nullptr};
@@ -257,7 +258,7 @@ Operation opDefaults(int position, R (CVyAPI::*member)(A...), const char* name, 
     CVyAPI* api = hostctl::standInVyAPI();
     auto given = std::make_index_sequence<Given>();
     exercise<R>(
-        failing, false,
+        failing, Fresh,
         [&](Samples& s) {
           return withHostArgs<std::tuple<A...>>(s, given, [&](auto&&... a) { return (api->*member)(a..., defaults...); });
         },
@@ -268,6 +269,10 @@ Operation opDefaults(int position, R (CVyAPI::*member)(A...), const char* name, 
         });
   };
   return row;
+}
+template <size_t Given, class R, class... A, class... D>
+Operation opFreshDefaults(int position, R (CVyAPI::*member)(A...), const char* name, D... defaults) {
+  return opDefaults<Given, true>(position, member, name, defaults...);
 }
 
 // A static of the interface: no interface pointer, no position.
@@ -283,6 +288,46 @@ Operation staticOp(R (*function)(A...), const char* name) {
         [&](Samples& s) { return withHostArgs<std::tuple<A...>>(s, all, [&](A... a) { return function(a...); }); },
         [&](Samples& s) {
           return withBoundaryArgs<std::tuple<A...>>(s, all, [&](Boundary<A>... a) { return entryPoint<Entry>(entry)(a...); });
+        });
+  };
+  return row;
+}
+
+// A host size_t parameter is an unsigned long, like uintptr_t, so a row
+// marks its place: opSized<K> makes parameter K a size_t that the entry
+// point takes as a 32-bit unsigned value. The row passes 4294967295, which
+// the host must receive as 4294967295 (a sign extension would give
+// 2^64 - 1).
+struct Size {
+  size_t value;
+  operator size_t() const { return value; }
+};
+template <>
+struct BoundaryOf<Size> { using type = unsigned int; };
+template <>
+inline unsigned int boundaryArg<Size>(Samples&, int) { return 4294967295u; }
+template <>
+inline Size hostArg<Size>(Samples&, int) { return Size{4294967295ul}; }
+
+template <size_t K, class... A, size_t... I>
+std::tuple<std::conditional_t<I == K, Size, A>...> sizeAt(std::tuple<A...>*, std::index_sequence<I...>);
+
+template <size_t K, class R, class... A>
+Operation opSized(int position, R (CVyAPI::*member)(A...), const char* name) {
+  static_assert(std::is_same<std::tuple_element_t<K, std::tuple<A...>>, size_t>::value, "parameter K is a size_t");
+  using Params = decltype(sizeAt<K>((std::tuple<A...>*)nullptr, std::index_sequence_for<A...>()));
+  Operation row{entryName(name), position, positionOf(member), nullptr};
+  std::string entry = row.entry;
+  row.run = [=](bool failing) {
+    CVyAPI* api = hostctl::standInVyAPI();
+    auto all = std::index_sequence_for<A...>();
+    exercise<R>(
+        failing, false,
+        [&](Samples& s) { return withHostArgs<Params>(s, all, [&](A... a) { return (api->*member)(a...); }); },
+        [&](Samples& s) {
+          return withBoundaryArgs<Params>(s, all, [&](auto... a) {
+            return entryPoint<EntryResult<R>(void*, decltype(a)...)>(entry)(api, a...);
+          });
         });
   };
   return row;

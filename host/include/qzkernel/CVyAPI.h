@@ -10,6 +10,8 @@
 #include "qzkernel/xqb_resbuf.h"
 // The records of the later groups, one include each below its range.
 // 87-89, 179-327:
+#include "qzkernel/xqb_tablet.h"
+#include "qzkernel/xqb_wrzinfo.h"
 
 // 328-405:
 
@@ -140,10 +142,10 @@ class CVyAPI {
   virtual int xqb_toolbarstateW(const OdChar* groupName, const OdChar* toolbarName, int* visible, int state, int x,
                                 int y);
 
-  // ---- 87-89: pick-first selection (reserved) ----
-#ifndef SWIG
-  QZ_RESERVED(87) QZ_RESERVED(88) QZ_RESERVED(89)
-#endif
+  // ---- 87-89: pick-first selection ----
+  virtual int xqb_ssgetfirstA(xqb_resbufA** gripSet, xqb_resbufA** pickFirstSet);
+  virtual int xqb_ssgetfirstW(xqb_resbufW** gripSet, xqb_resbufW** pickFirstSet);
+  virtual int xqb_sssetfirst(const xqb_name gripSet, const xqb_name pickFirstSet);
   // ---- end of 87-89 ----
 
   // 90-93: alert and fail.
@@ -252,15 +254,187 @@ class CVyAPI {
   virtual int xqb_selcheck(const xqb_name selectionSet);
 
   // ---- 179-327: selection sets, entities, symbol tables, geometry and user
-  // input, graphics and viewports, native drawing files (reserved) ----
-#ifndef SWIG
-  QZ_RESERVED(179)
-  QZ_RESERVED_10(18) QZ_RESERVED_10(19) QZ_RESERVED_10(20) QZ_RESERVED_10(21) QZ_RESERVED_10(22)
-  QZ_RESERVED_10(23) QZ_RESERVED_10(24) QZ_RESERVED_10(25) QZ_RESERVED_10(26) QZ_RESERVED_10(27)
-  QZ_RESERVED_10(28) QZ_RESERVED_10(29) QZ_RESERVED_10(30) QZ_RESERVED_10(31)
-  QZ_RESERVED(320) QZ_RESERVED(321) QZ_RESERVED(322) QZ_RESERVED(323)
-  QZ_RESERVED(324) QZ_RESERVED(325) QZ_RESERVED(326) QZ_RESERVED(327)
-#endif
+  // input, graphics and viewports, native drawing files ----
+
+  // 179-193: selection sets. A name the host gives back is written into
+  // the caller's (non-const) name.
+  virtual int xqb_ssgetA(const char* mode, const void* first, const void* second, const xqb_resbufA* filter,
+                         xqb_name selectionSet);
+  virtual int xqb_ssgetW(const OdChar* mode, const void* first, const void* second, const xqb_resbufW* filter,
+                         xqb_name selectionSet);
+  virtual int xqb_ssfree(const xqb_name selectionSet);
+  virtual int xqb_sslength(const xqb_name selectionSet, int* length);
+  virtual int xqb_ssadd(const xqb_name entity, const xqb_name selectionSet, xqb_name result, bool unique = true);
+  virtual int xqb_ssname(const xqb_name selectionSet, int index, xqb_name entity);
+  virtual int xqb_ssnamexA(xqb_resbufA** info, const xqb_name selectionSet, int index, int flags = 0);
+  virtual int xqb_ssnamexW(xqb_resbufW** info, const xqb_name selectionSet, int index, int flags = 0);
+  virtual int xqb_ssdbnr(const xqb_name selectionSet, int* number);
+  virtual int xqb_ssmemb(const xqb_name entity, const xqb_name selectionSet);
+  virtual int xqb_ssdel(const xqb_name entity, const xqb_name selectionSet);
+  virtual int xqb_ssdel_all(const xqb_name selectionSet);
+  virtual int xqb_xformss(const xqb_name selectionSet, const double (*transform)[4]);
+  virtual int xqb_norm_dxfcode(int code);
+  virtual int xqbi_ssinc(const xqb_name selectionSet);
+
+  // 194-218: entities. The data queries return the head of a host chain.
+  virtual int xqb_entnext(const xqb_name entity, xqb_name next);
+  virtual int xqb_entpos(int position, xqb_name entity);
+  virtual int xqb_entlast(xqb_name entity);
+  virtual int xqb_entdel(const xqb_name entity);
+  virtual xqb_resbufA* xqb_entgetA(const xqb_name entity, bool option = false);
+  virtual xqb_resbufW* xqb_entgetW(const xqb_name entity, bool option = false);
+  virtual xqb_resbufA* xqb_entgetxA(const xqb_name entity, const xqb_resbufA* applications, bool option = false);
+  virtual xqb_resbufW* xqb_entgetxW(const xqb_name entity, const xqb_resbufW* applications, bool option = false);
+  virtual int xqb_entmodA(const xqb_resbufA* data);
+  virtual int xqb_entmodW(const xqb_resbufW* data);
+  virtual int xqb_entmakeA(const xqb_resbufA* data);
+  virtual int xqb_entmakeW(const xqb_resbufW* data);
+  virtual int xqb_entmakexA(const xqb_resbufA* data, xqb_name entity);
+  virtual int xqb_entmakexW(const xqb_resbufW* data, xqb_name entity);
+  virtual int xqb_entupd(const xqb_name entity);
+  virtual int xqb_entcheck(const xqb_name entity);
+  virtual int xqb_entselA(const char* prompt, xqb_name entity, double* point);
+  virtual int xqb_entselW(const OdChar* prompt, xqb_name entity, double* point);
+  virtual int xqb_nentselA(const char* prompt, xqb_name entity, double* point, double (*transform)[4],
+                           xqb_resbufA** containers);
+  virtual int xqb_nentselW(const OdChar* prompt, xqb_name entity, double* point, double (*transform)[4],
+                           xqb_resbufW** containers);
+  virtual int xqb_nentselpA(const char* prompt, xqb_name entity, double* point, int pickFlag,
+                            double (*transform)[4], xqb_resbufA** containers);
+  virtual int xqb_nentselpW(const OdChar* prompt, xqb_name entity, double* point, int pickFlag,
+                            double (*transform)[4], xqb_resbufW** containers);
+  virtual int xqb_nentselpexA(const char* prompt, xqb_name entity, double* point, int pickFlag,
+                              double (*transform)[4], xqb_resbufA** containers, int selectionMode, int* marker);
+  virtual int xqb_nentselpexW(const OdChar* prompt, xqb_name entity, double* point, int pickFlag,
+                              double (*transform)[4], xqb_resbufW** containers, int selectionMode, int* marker);
+  virtual int xqb_hatch(const xqb_name boundary, xqb_name hatch);
+
+  // 219-238: symbol tables.
+  virtual xqb_resbufA* xqb_tblnextA(const char* tableName, int rewind);
+  virtual xqb_resbufW* xqb_tblnextW(const OdChar* tableName, int rewind);
+  virtual xqb_resbufA* xqb_tblsearchA(const char* tableName, const char* entryName, int setNext);
+  virtual xqb_resbufW* xqb_tblsearchW(const OdChar* tableName, const OdChar* entryName, int setNext);
+  virtual int xqb_tblobjnameA(const char* tableName, const char* entryName, xqb_name entity);
+  virtual int xqb_tblobjnameW(const OdChar* tableName, const OdChar* entryName, xqb_name entity);
+  virtual int xqb_tblmodA(const xqb_resbufA* data);
+  virtual int xqb_tblmodW(const xqb_resbufW* data);
+  virtual int xqb_tblmakeA(const xqb_resbufA* data);
+  virtual int xqb_tblmakeW(const xqb_resbufW* data);
+  virtual int xqb_tblsetA(const char* tableName, const char* entryName);
+  virtual int xqb_tblsetW(const OdChar* tableName, const OdChar* entryName);
+  virtual int xqb_tblrenA(const char* tableName, const char* oldName, const char* newName);
+  virtual int xqb_tblrenW(const OdChar* tableName, const OdChar* oldName, const OdChar* newName);
+  virtual int xqb_tbldelA(const char* tableName, const char* entryName);
+  virtual int xqb_tbldelW(const OdChar* tableName, const OdChar* entryName);
+  virtual int xqb_tblpurgeA(const char* tableName, const char* entryName);
+  virtual int xqb_tblpurgeW(const OdChar* tableName, const OdChar* entryName);
+  virtual int xqb_tblcheckrefA(const char* tableName, const char* entryName);
+  virtual int xqb_tblcheckrefW(const OdChar* tableName, const OdChar* entryName);
+
+  // 239-266: geometry and user input. Sizes of output buffers are size_t.
+  virtual int xqb_inters(const double* from1, const double* to1, const double* from2, const double* to2,
+                         int onSegments, double* result);
+  virtual double xqb_angle(const double* from, const double* to);
+  virtual double xqb_distance(const double* from, const double* to);
+  virtual void xqb_polar(const double* point, double angle, double distance, double* result);
+  virtual int xqb_initgetA(int flags, const char* keywords);
+  virtual int xqb_initgetW(int flags, const OdChar* keywords);
+  virtual int xqb_getangleA(const double* base, const char* prompt, double* result);
+  virtual int xqb_getangleW(const double* base, const OdChar* prompt, double* result);
+  virtual int xqb_getcornerA(const double* base, const char* prompt, double* result);
+  virtual int xqb_getcornerW(const double* base, const OdChar* prompt, double* result);
+  virtual int xqb_getdistA(const double* base, const char* prompt, double* result);
+  virtual int xqb_getdistW(const double* base, const OdChar* prompt, double* result);
+  virtual int xqb_getorientA(const double* base, const char* prompt, double* result);
+  virtual int xqb_getorientW(const double* base, const OdChar* prompt, double* result);
+  virtual int xqb_getpointA(const double* base, const char* prompt, double* result);
+  virtual int xqb_getpointW(const double* base, const OdChar* prompt, double* result);
+  virtual int xqb_getintA(const char* prompt, int* result);
+  virtual int xqb_getintW(const OdChar* prompt, int* result);
+  virtual int xqb_getkwordA(const char* prompt, char* result, size_t size);
+  virtual int xqb_getkwordW(const OdChar* prompt, OdChar* result, size_t size);
+  virtual int xqb_getrealA(const char* prompt, double* result);
+  virtual int xqb_getrealW(const OdChar* prompt, double* result);
+  virtual int xqb_getinputA(char* result, size_t size);
+  virtual int xqb_getinputW(OdChar* result, size_t size);
+  virtual int xqb_getstringA(int allowSpaces, const char* prompt, char* result, size_t size);
+  virtual int xqb_getstringW(int allowSpaces, const OdChar* prompt, OdChar* result, size_t size);
+  virtual void xqb_setosnapinactive(int inactive);
+  virtual int xqb_usrbrk();
+
+  // 267-306: menu commands, files, graphics input and output, object
+  // snap, text boxes, dragging, viewports and tablet.
+  // The function the host calls while dragging (the caller keeps it alive).
+  typedef int (*xqb_dragsample)(double* point, double (*transform)[4]);
+  virtual int xqb_menucmdA(const char* command);
+  virtual int xqb_menucmdW(const OdChar* command);
+  virtual int xqb_findfileA(const char* fileName, char* result, int size);
+  virtual int xqb_findfileW(const OdChar* fileName, OdChar* result, int size);
+  virtual int xqb_getfiledA(const char* title, const char* defaultName, const char* extension, int flags,
+                            xqb_resbufA* result);
+  virtual int xqb_getfiledW(const OdChar* title, const OdChar* defaultName, const OdChar* extension, int flags,
+                            xqb_resbufW* result);
+  virtual int xqb_handentA(const char* handle, xqb_name entity);
+  virtual int xqb_handentW(const OdChar* handle, xqb_name entity);
+  virtual int xqb_transA(const double* point, const xqb_resbufA* from, const xqb_resbufA* to, int displacement,
+                         double* result);
+  virtual int xqb_transW(const double* point, const xqb_resbufW* from, const xqb_resbufW* to, int displacement,
+                         double* result);
+  virtual int xqb_redraw(const xqb_name entity, int mode);
+  virtual int xqb_regen(int allViewports);
+  virtual int xqb_grreadA(int track, int* type, xqb_resbufA* result, bool option = false);
+  virtual int xqb_grreadW(int track, int* type, xqb_resbufW* result, bool option = false);
+  virtual int xqb_capture_grread();
+  virtual int xqb_release_grread();
+  virtual int xqb_grdraw(const double* from, const double* to, int colour, int highlight);
+  virtual int xqb_grvecsA(const xqb_resbufA* vectors, const double (*transform)[4]);
+  virtual int xqb_grvecsW(const xqb_resbufW* vectors, const double (*transform)[4]);
+  virtual int xqb_grtextA(int box, const char* text = nullptr, int highlight = 0);
+  virtual int xqb_grtextW(int box, const OdChar* text = nullptr, int highlight = 0);
+  virtual int xqb_grclear();
+  virtual int xqb_osnapA(const double* point, const char* modes, double* result);
+  virtual int xqb_osnapW(const double* point, const OdChar* modes, double* result);
+  virtual int xqb_osnap_mode(int mode);
+  virtual int xqb_getsnapmodeA(char* modes, int size);
+  virtual int xqb_getsnapmodeW(OdChar* modes, int size);
+  virtual int xqb_appinters(const double* point, double* result);
+  virtual int xqb_textboxA(const xqb_resbufA* text, double* lowerLeft, double* upperRight);
+  virtual int xqb_textboxW(const xqb_resbufW* text, double* lowerLeft, double* upperRight);
+  virtual int xqb_getcurr_mousepos(double* point);
+  virtual int xqb_draggenA(const xqb_name selectionSet, const char* prompt, int cursor, xqb_dragsample sample,
+                           double* result);
+  virtual int xqb_draggenW(const xqb_name selectionSet, const OdChar* prompt, int cursor, xqb_dragsample sample,
+                           double* result);
+  virtual int xqb_init_dragmodeA(const char* prompt, int mode);
+  virtual int xqb_init_dragmodeW(const OdChar* prompt, int mode);
+  virtual int xqb_exit_dragmode(int status);
+  virtual int xqb_vportsA(xqb_resbufA** viewports);
+  virtual int xqb_vportsW(xqb_resbufW** viewports);
+  virtual int xqb_tabletinfoA(const double* point, xqb_tablet_recA* cell);
+  virtual int xqb_tabletinfoW(const double* point, xqb_tablet_recW* cell);
+
+  // 307-327: native drawing files.
+  virtual int xqb_wrznewA(const char* templateName, int* document);
+  virtual int xqb_wrznewW(const OdChar* templateName, int* document);
+  virtual int xqb_wrzrnewA(const char* templateName, int* document);
+  virtual int xqb_wrzrnewW(const OdChar* templateName, int* document);
+  virtual int xqb_wrzopenA(const char* fileName, int* document);
+  virtual int xqb_wrzopenW(const OdChar* fileName, int* document);
+  virtual int xqb_wrzropenA(const char* fileName, int* document);
+  virtual int xqb_wrzropenW(const OdChar* fileName, int* document);
+  virtual int xqb_wrzsave(int document);
+  virtual int xqb_wrzsaveasA(int document, const char* fileName);
+  virtual int xqb_wrzsaveasW(int document, const OdChar* fileName);
+  virtual int xqb_wrzclose(int document);
+  virtual int xqb_wrzclosevport(int document);
+  virtual int xqb_wrznamesA(xqb_resbufA** names);
+  virtual int xqb_wrznamesW(xqb_resbufW** names);
+  virtual int xqb_getwrzinfoA(const char* fileName, XQB_WRZ_INFOA* info, int document, void* reserved);
+  virtual int xqb_getwrzinfoW(const OdChar* fileName, XQB_WRZ_INFOW* info, int document, void* reserved);
+  virtual int xqb_setwrzinfoA(const char* fileName, const XQB_WRZ_INFOA* info);
+  virtual int xqb_setwrzinfoW(const OdChar* fileName, const XQB_WRZ_INFOW* info);
+  virtual int xqb_getpreviewbitmapA(const char* fileName, void** bitmap);
+  virtual int xqb_getpreviewbitmapW(const OdChar* fileName, void** bitmap);
   // ---- end of 179-327 ----
 
   // ---- 328-405: colours, views and cursor, polyline and spline

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <set>
 #include <type_traits>
+#include <utility>
 #include "hostctl/Legacy.h"
+#include "hostctl/LegacyEntities.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "oda/OdDb.h"
@@ -183,6 +185,9 @@ QZ_OP(int, xqb_toolbarstateW,
       (groupName, toolbarName, visible, state, x, y))
 
 // ---- 87-89 ----
+QZ_OP(int, xqb_ssgetfirstA, (xqb_resbufA** gripSet, xqb_resbufA** pickFirstSet), (gripSet, pickFirstSet))
+QZ_OP(int, xqb_ssgetfirstW, (xqb_resbufW** gripSet, xqb_resbufW** pickFirstSet), (gripSet, pickFirstSet))
+QZ_OP(int, xqb_sssetfirst, (const xqb_name gripSet, const xqb_name pickFirstSet), (gripSet, pickFirstSet))
 // ---- end of 87-89 ----
 
 QZ_OP(int, xqb_alertA, (const char* message), (message))
@@ -298,6 +303,304 @@ QZ_OP(int, xqb_set_progress_state, (int state), (state))
 QZ_OP(int, xqb_selcheck, (const xqb_name selectionSet), (selectionSet))
 
 // ---- 179-327 ----
+// Selection sets, entities, symbol tables, geometry and user input,
+// graphics and viewports, native drawing files.
+namespace {
+// Where an operation gives the caller a name, the stand-in writes its own
+// (by copy: the name sits unaligned in the caller's block).
+void giveName(xqb_name name) {
+  if (name) std::memcpy(name, hostctl::kStandInName, sizeof(xqb_name));
+}
+
+xqb_resbufA* g_nextEntityA = nullptr;
+xqb_resbufW* g_nextEntityW = nullptr;
+
+// The stand-in's data of any entity, made of links that xqb_relrbA/W free:
+// the entity's name (-1), a text (kLegacyTextType, from the array new in
+// the A form) and a point (10).
+template <class Link>
+Link* entityData(std::set<Link*>& live, const xqb_name entity, decltype(Link().resval.rstring) text) {
+  Link* head = newLink(live, -1);
+  if (entity) std::memcpy(&head->resval, entity, sizeof(xqb_name));
+  Link* label = newLink(live, hostctl::kLegacyTextType);
+  label->resval.rstring = text;
+  head->rbnext = label;
+  Link* point = newLink(live, 10);
+  const double at[3] = {1.5, 2.5, 0};
+  std::memcpy(&point->resval, at, sizeof at);
+  label->rbnext = point;
+  return head;
+}
+xqb_resbufA* entityDataA(const xqb_name entity) {
+  if (xqb_resbufA* chain = std::exchange(g_nextEntityA, nullptr)) return chain;
+  size_t size = std::strlen(hostctl::kLegacyEntityText) + 1;
+  char* text = new char[size];
+  std::memcpy(text, hostctl::kLegacyEntityText, size);
+  return entityData(g_linksA, entity, text);
+}
+xqb_resbufW* entityDataW(const xqb_name entity) {
+  static const OdChar text[] = u"stand-in entity";
+  if (xqb_resbufW* chain = std::exchange(g_nextEntityW, nullptr)) return chain;
+  return entityData(g_linksW, entity, text);
+}
+template <class Link>
+void adopt(std::set<Link*>& live, Link* chain) {
+  for (; chain; chain = chain->rbnext) live.insert(chain);
+}
+}  // namespace
+
+// int CVyAPI::name params: records name(args), then writes the stand-in's
+// name into the output name.
+#define QZ_OP_GIVING_NAME(name, params, args, output) \
+  int CVyAPI::name params {                           \
+    int status = qzOp<int>(#name) args;               \
+    giveName(output);                                 \
+    return status;                                    \
+  }
+
+// 179-193: selection sets.
+QZ_OP_GIVING_NAME(xqb_ssgetA,
+                  (const char* mode, const void* first, const void* second, const xqb_resbufA* filter,
+                   xqb_name selectionSet),
+                  (mode, first, second, filter, selectionSet), selectionSet)
+QZ_OP_GIVING_NAME(xqb_ssgetW,
+                  (const OdChar* mode, const void* first, const void* second, const xqb_resbufW* filter,
+                   xqb_name selectionSet),
+                  (mode, first, second, filter, selectionSet), selectionSet)
+QZ_OP(int, xqb_ssfree, (const xqb_name selectionSet), (selectionSet))
+QZ_OP(int, xqb_sslength, (const xqb_name selectionSet, int* length), (selectionSet, length))
+QZ_OP_GIVING_NAME(xqb_ssadd, (const xqb_name entity, const xqb_name selectionSet, xqb_name result, bool unique),
+                  (entity, selectionSet, result, unique), result)
+QZ_OP_GIVING_NAME(xqb_ssname, (const xqb_name selectionSet, int index, xqb_name entity),
+                  (selectionSet, index, entity), entity)
+QZ_OP(int, xqb_ssnamexA, (xqb_resbufA** info, const xqb_name selectionSet, int index, int flags),
+      (info, selectionSet, index, flags))
+QZ_OP(int, xqb_ssnamexW, (xqb_resbufW** info, const xqb_name selectionSet, int index, int flags),
+      (info, selectionSet, index, flags))
+QZ_OP(int, xqb_ssdbnr, (const xqb_name selectionSet, int* number), (selectionSet, number))
+QZ_OP(int, xqb_ssmemb, (const xqb_name entity, const xqb_name selectionSet), (entity, selectionSet))
+QZ_OP(int, xqb_ssdel, (const xqb_name entity, const xqb_name selectionSet), (entity, selectionSet))
+QZ_OP(int, xqb_ssdel_all, (const xqb_name selectionSet), (selectionSet))
+QZ_OP(int, xqb_xformss, (const xqb_name selectionSet, const double (*transform)[4]), (selectionSet, transform))
+QZ_OP(int, xqb_norm_dxfcode, (int code), (code))
+QZ_OP(int, xqbi_ssinc, (const xqb_name selectionSet), (selectionSet))
+
+// 194-218: entities.
+QZ_OP_GIVING_NAME(xqb_entnext, (const xqb_name entity, xqb_name next), (entity, next), next)
+QZ_OP_GIVING_NAME(xqb_entpos, (int position, xqb_name entity), (position, entity), entity)
+QZ_OP_GIVING_NAME(xqb_entlast, (xqb_name entity), (entity), entity)
+QZ_OP(int, xqb_entdel, (const xqb_name entity), (entity))
+xqb_resbufA* CVyAPI::xqb_entgetA(const xqb_name entity, bool option) {
+  qzOp<void>("xqb_entgetA")(entity, option);
+  return entityDataA(entity);
+}
+xqb_resbufW* CVyAPI::xqb_entgetW(const xqb_name entity, bool option) {
+  qzOp<void>("xqb_entgetW")(entity, option);
+  return entityDataW(entity);
+}
+xqb_resbufA* CVyAPI::xqb_entgetxA(const xqb_name entity, const xqb_resbufA* applications, bool option) {
+  qzOp<void>("xqb_entgetxA")(entity, applications, option);
+  return entityDataA(entity);
+}
+xqb_resbufW* CVyAPI::xqb_entgetxW(const xqb_name entity, const xqb_resbufW* applications, bool option) {
+  qzOp<void>("xqb_entgetxW")(entity, applications, option);
+  return entityDataW(entity);
+}
+QZ_OP(int, xqb_entmodA, (const xqb_resbufA* data), (data))
+QZ_OP(int, xqb_entmodW, (const xqb_resbufW* data), (data))
+QZ_OP(int, xqb_entmakeA, (const xqb_resbufA* data), (data))
+QZ_OP(int, xqb_entmakeW, (const xqb_resbufW* data), (data))
+QZ_OP_GIVING_NAME(xqb_entmakexA, (const xqb_resbufA* data, xqb_name entity), (data, entity), entity)
+QZ_OP_GIVING_NAME(xqb_entmakexW, (const xqb_resbufW* data, xqb_name entity), (data, entity), entity)
+QZ_OP(int, xqb_entupd, (const xqb_name entity), (entity))
+QZ_OP(int, xqb_entcheck, (const xqb_name entity), (entity))
+QZ_OP_GIVING_NAME(xqb_entselA, (const char* prompt, xqb_name entity, double* point), (prompt, entity, point), entity)
+QZ_OP_GIVING_NAME(xqb_entselW, (const OdChar* prompt, xqb_name entity, double* point), (prompt, entity, point),
+                  entity)
+QZ_OP_GIVING_NAME(xqb_nentselA,
+                  (const char* prompt, xqb_name entity, double* point, double (*transform)[4],
+                   xqb_resbufA** containers),
+                  (prompt, entity, point, transform, containers), entity)
+QZ_OP_GIVING_NAME(xqb_nentselW,
+                  (const OdChar* prompt, xqb_name entity, double* point, double (*transform)[4],
+                   xqb_resbufW** containers),
+                  (prompt, entity, point, transform, containers), entity)
+QZ_OP_GIVING_NAME(xqb_nentselpA,
+                  (const char* prompt, xqb_name entity, double* point, int pickFlag, double (*transform)[4],
+                   xqb_resbufA** containers),
+                  (prompt, entity, point, pickFlag, transform, containers), entity)
+QZ_OP_GIVING_NAME(xqb_nentselpW,
+                  (const OdChar* prompt, xqb_name entity, double* point, int pickFlag, double (*transform)[4],
+                   xqb_resbufW** containers),
+                  (prompt, entity, point, pickFlag, transform, containers), entity)
+QZ_OP_GIVING_NAME(xqb_nentselpexA,
+                  (const char* prompt, xqb_name entity, double* point, int pickFlag, double (*transform)[4],
+                   xqb_resbufA** containers, int selectionMode, int* marker),
+                  (prompt, entity, point, pickFlag, transform, containers, selectionMode, marker), entity)
+QZ_OP_GIVING_NAME(xqb_nentselpexW,
+                  (const OdChar* prompt, xqb_name entity, double* point, int pickFlag, double (*transform)[4],
+                   xqb_resbufW** containers, int selectionMode, int* marker),
+                  (prompt, entity, point, pickFlag, transform, containers, selectionMode, marker), entity)
+QZ_OP_GIVING_NAME(xqb_hatch, (const xqb_name boundary, xqb_name hatch), (boundary, hatch), hatch)
+
+// 219-238: symbol tables.
+QZ_OP(xqb_resbufA*, xqb_tblnextA, (const char* tableName, int rewind), (tableName, rewind))
+QZ_OP(xqb_resbufW*, xqb_tblnextW, (const OdChar* tableName, int rewind), (tableName, rewind))
+QZ_OP(xqb_resbufA*, xqb_tblsearchA, (const char* tableName, const char* entryName, int setNext),
+      (tableName, entryName, setNext))
+QZ_OP(xqb_resbufW*, xqb_tblsearchW, (const OdChar* tableName, const OdChar* entryName, int setNext),
+      (tableName, entryName, setNext))
+QZ_OP_GIVING_NAME(xqb_tblobjnameA, (const char* tableName, const char* entryName, xqb_name entity),
+                  (tableName, entryName, entity), entity)
+QZ_OP_GIVING_NAME(xqb_tblobjnameW, (const OdChar* tableName, const OdChar* entryName, xqb_name entity),
+                  (tableName, entryName, entity), entity)
+QZ_OP(int, xqb_tblmodA, (const xqb_resbufA* data), (data))
+QZ_OP(int, xqb_tblmodW, (const xqb_resbufW* data), (data))
+QZ_OP(int, xqb_tblmakeA, (const xqb_resbufA* data), (data))
+QZ_OP(int, xqb_tblmakeW, (const xqb_resbufW* data), (data))
+QZ_OP(int, xqb_tblsetA, (const char* tableName, const char* entryName), (tableName, entryName))
+QZ_OP(int, xqb_tblsetW, (const OdChar* tableName, const OdChar* entryName), (tableName, entryName))
+QZ_OP(int, xqb_tblrenA, (const char* tableName, const char* oldName, const char* newName),
+      (tableName, oldName, newName))
+QZ_OP(int, xqb_tblrenW, (const OdChar* tableName, const OdChar* oldName, const OdChar* newName),
+      (tableName, oldName, newName))
+QZ_OP(int, xqb_tbldelA, (const char* tableName, const char* entryName), (tableName, entryName))
+QZ_OP(int, xqb_tbldelW, (const OdChar* tableName, const OdChar* entryName), (tableName, entryName))
+QZ_OP(int, xqb_tblpurgeA, (const char* tableName, const char* entryName), (tableName, entryName))
+QZ_OP(int, xqb_tblpurgeW, (const OdChar* tableName, const OdChar* entryName), (tableName, entryName))
+QZ_OP(int, xqb_tblcheckrefA, (const char* tableName, const char* entryName), (tableName, entryName))
+QZ_OP(int, xqb_tblcheckrefW, (const OdChar* tableName, const OdChar* entryName), (tableName, entryName))
+
+// 239-266: geometry and user input.
+QZ_OP(int, xqb_inters,
+      (const double* from1, const double* to1, const double* from2, const double* to2, int onSegments,
+       double* result),
+      (from1, to1, from2, to2, onSegments, result))
+QZ_OP(double, xqb_angle, (const double* from, const double* to), (from, to))
+QZ_OP(double, xqb_distance, (const double* from, const double* to), (from, to))
+QZ_OP(void, xqb_polar, (const double* point, double angle, double distance, double* result),
+      (point, angle, distance, result))
+QZ_OP(int, xqb_initgetA, (int flags, const char* keywords), (flags, keywords))
+QZ_OP(int, xqb_initgetW, (int flags, const OdChar* keywords), (flags, keywords))
+QZ_OP(int, xqb_getangleA, (const double* base, const char* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getangleW, (const double* base, const OdChar* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getcornerA, (const double* base, const char* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getcornerW, (const double* base, const OdChar* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getdistA, (const double* base, const char* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getdistW, (const double* base, const OdChar* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getorientA, (const double* base, const char* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getorientW, (const double* base, const OdChar* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getpointA, (const double* base, const char* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getpointW, (const double* base, const OdChar* prompt, double* result), (base, prompt, result))
+QZ_OP(int, xqb_getintA, (const char* prompt, int* result), (prompt, result))
+QZ_OP(int, xqb_getintW, (const OdChar* prompt, int* result), (prompt, result))
+QZ_OP(int, xqb_getkwordA, (const char* prompt, char* result, size_t size), (prompt, result, size))
+QZ_OP(int, xqb_getkwordW, (const OdChar* prompt, OdChar* result, size_t size), (prompt, result, size))
+QZ_OP(int, xqb_getrealA, (const char* prompt, double* result), (prompt, result))
+QZ_OP(int, xqb_getrealW, (const OdChar* prompt, double* result), (prompt, result))
+QZ_OP(int, xqb_getinputA, (char* result, size_t size), (result, size))
+QZ_OP(int, xqb_getinputW, (OdChar* result, size_t size), (result, size))
+QZ_OP(int, xqb_getstringA, (int allowSpaces, const char* prompt, char* result, size_t size),
+      (allowSpaces, prompt, result, size))
+QZ_OP(int, xqb_getstringW, (int allowSpaces, const OdChar* prompt, OdChar* result, size_t size),
+      (allowSpaces, prompt, result, size))
+QZ_OP(void, xqb_setosnapinactive, (int inactive), (inactive))
+QZ_OP(int, xqb_usrbrk, (), ())
+
+// 267-306: graphics, dragging, viewports and tablet.
+QZ_OP(int, xqb_menucmdA, (const char* command), (command))
+QZ_OP(int, xqb_menucmdW, (const OdChar* command), (command))
+QZ_OP(int, xqb_findfileA, (const char* fileName, char* result, int size), (fileName, result, size))
+QZ_OP(int, xqb_findfileW, (const OdChar* fileName, OdChar* result, int size), (fileName, result, size))
+QZ_OP(int, xqb_getfiledA,
+      (const char* title, const char* defaultName, const char* extension, int flags, xqb_resbufA* result),
+      (title, defaultName, extension, flags, result))
+QZ_OP(int, xqb_getfiledW,
+      (const OdChar* title, const OdChar* defaultName, const OdChar* extension, int flags, xqb_resbufW* result),
+      (title, defaultName, extension, flags, result))
+QZ_OP_GIVING_NAME(xqb_handentA, (const char* handle, xqb_name entity), (handle, entity), entity)
+QZ_OP_GIVING_NAME(xqb_handentW, (const OdChar* handle, xqb_name entity), (handle, entity), entity)
+QZ_OP(int, xqb_transA,
+      (const double* point, const xqb_resbufA* from, const xqb_resbufA* to, int displacement, double* result),
+      (point, from, to, displacement, result))
+QZ_OP(int, xqb_transW,
+      (const double* point, const xqb_resbufW* from, const xqb_resbufW* to, int displacement, double* result),
+      (point, from, to, displacement, result))
+QZ_OP(int, xqb_redraw, (const xqb_name entity, int mode), (entity, mode))
+QZ_OP(int, xqb_regen, (int allViewports), (allViewports))
+QZ_OP(int, xqb_grreadA, (int track, int* type, xqb_resbufA* result, bool option), (track, type, result, option))
+QZ_OP(int, xqb_grreadW, (int track, int* type, xqb_resbufW* result, bool option), (track, type, result, option))
+QZ_OP(int, xqb_capture_grread, (), ())
+QZ_OP(int, xqb_release_grread, (), ())
+QZ_OP(int, xqb_grdraw, (const double* from, const double* to, int colour, int highlight),
+      (from, to, colour, highlight))
+QZ_OP(int, xqb_grvecsA, (const xqb_resbufA* vectors, const double (*transform)[4]), (vectors, transform))
+QZ_OP(int, xqb_grvecsW, (const xqb_resbufW* vectors, const double (*transform)[4]), (vectors, transform))
+QZ_OP(int, xqb_grtextA, (int box, const char* text, int highlight), (box, text, highlight))
+QZ_OP(int, xqb_grtextW, (int box, const OdChar* text, int highlight), (box, text, highlight))
+QZ_OP(int, xqb_grclear, (), ())
+QZ_OP(int, xqb_osnapA, (const double* point, const char* modes, double* result), (point, modes, result))
+QZ_OP(int, xqb_osnapW, (const double* point, const OdChar* modes, double* result), (point, modes, result))
+QZ_OP(int, xqb_osnap_mode, (int mode), (mode))
+QZ_OP(int, xqb_getsnapmodeA, (char* modes, int size), (modes, size))
+QZ_OP(int, xqb_getsnapmodeW, (OdChar* modes, int size), (modes, size))
+QZ_OP(int, xqb_appinters, (const double* point, double* result), (point, result))
+QZ_OP(int, xqb_textboxA, (const xqb_resbufA* text, double* lowerLeft, double* upperRight),
+      (text, lowerLeft, upperRight))
+QZ_OP(int, xqb_textboxW, (const xqb_resbufW* text, double* lowerLeft, double* upperRight),
+      (text, lowerLeft, upperRight))
+QZ_OP(int, xqb_getcurr_mousepos, (double* point), (point))
+QZ_OP(int, xqb_draggenA,
+      (const xqb_name selectionSet, const char* prompt, int cursor, xqb_dragsample sample, double* result),
+      (selectionSet, prompt, cursor, reinterpret_cast<const void*>(sample), result))
+QZ_OP(int, xqb_draggenW,
+      (const xqb_name selectionSet, const OdChar* prompt, int cursor, xqb_dragsample sample, double* result),
+      (selectionSet, prompt, cursor, reinterpret_cast<const void*>(sample), result))
+QZ_OP(int, xqb_init_dragmodeA, (const char* prompt, int mode), (prompt, mode))
+QZ_OP(int, xqb_init_dragmodeW, (const OdChar* prompt, int mode), (prompt, mode))
+QZ_OP(int, xqb_exit_dragmode, (int status), (status))
+QZ_OP(int, xqb_vportsA, (xqb_resbufA** viewports), (viewports))
+QZ_OP(int, xqb_vportsW, (xqb_resbufW** viewports), (viewports))
+QZ_OP(int, xqb_tabletinfoA, (const double* point, xqb_tablet_recA* cell), (point, cell))
+QZ_OP(int, xqb_tabletinfoW, (const double* point, xqb_tablet_recW* cell), (point, cell))
+
+// 307-327: native drawing files.
+QZ_OP(int, xqb_wrznewA, (const char* templateName, int* document), (templateName, document))
+QZ_OP(int, xqb_wrznewW, (const OdChar* templateName, int* document), (templateName, document))
+QZ_OP(int, xqb_wrzrnewA, (const char* templateName, int* document), (templateName, document))
+QZ_OP(int, xqb_wrzrnewW, (const OdChar* templateName, int* document), (templateName, document))
+QZ_OP(int, xqb_wrzopenA, (const char* fileName, int* document), (fileName, document))
+QZ_OP(int, xqb_wrzopenW, (const OdChar* fileName, int* document), (fileName, document))
+QZ_OP(int, xqb_wrzropenA, (const char* fileName, int* document), (fileName, document))
+QZ_OP(int, xqb_wrzropenW, (const OdChar* fileName, int* document), (fileName, document))
+QZ_OP(int, xqb_wrzsave, (int document), (document))
+QZ_OP(int, xqb_wrzsaveasA, (int document, const char* fileName), (document, fileName))
+QZ_OP(int, xqb_wrzsaveasW, (int document, const OdChar* fileName), (document, fileName))
+QZ_OP(int, xqb_wrzclose, (int document), (document))
+QZ_OP(int, xqb_wrzclosevport, (int document), (document))
+QZ_OP(int, xqb_wrznamesA, (xqb_resbufA** names), (names))
+QZ_OP(int, xqb_wrznamesW, (xqb_resbufW** names), (names))
+QZ_OP(int, xqb_getwrzinfoA, (const char* fileName, XQB_WRZ_INFOA* info, int document, void* reserved),
+      (fileName, info, document, reserved))
+QZ_OP(int, xqb_getwrzinfoW, (const OdChar* fileName, XQB_WRZ_INFOW* info, int document, void* reserved),
+      (fileName, info, document, reserved))
+QZ_OP(int, xqb_setwrzinfoA, (const char* fileName, const XQB_WRZ_INFOA* info), (fileName, info))
+QZ_OP(int, xqb_setwrzinfoW, (const OdChar* fileName, const XQB_WRZ_INFOW* info), (fileName, info))
+QZ_OP(int, xqb_getpreviewbitmapA, (const char* fileName, void** bitmap), (fileName, bitmap))
+QZ_OP(int, xqb_getpreviewbitmapW, (const OdChar* fileName, void** bitmap), (fileName, bitmap))
+
+namespace hostctl {
+const unsigned long long kStandInName[2] = {0x5354414E44494E00ull, 0x00000000000A0B0Cull};
+const char kLegacyEntityText[] = "stand-in entity";
+void nextEntityChainA(xqb_resbufA* chain) {
+  adopt(g_linksA, chain);
+  g_nextEntityA = chain;
+}
+void nextEntityChainW(xqb_resbufW* chain) {
+  adopt(g_linksW, chain);
+  g_nextEntityW = chain;
+}
+}  // namespace hostctl
 // ---- end of 179-327 ----
 
 // ---- 328-405 ----
