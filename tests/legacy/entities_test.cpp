@@ -160,6 +160,12 @@ TEST_F(LegacyEntities, TheHostsChainIsHandedBackUnchanged) {
   EXPECT_EQ(hostctl::liveLegacyLinks(), 2);
   fn<int(void*, void*)>("CVyAPI_xqb_relrbW")(api, chain);
   EXPECT_EQ(hostctl::liveLegacyLinks(), 0);
+
+  // Armed, then released unused: the stand-in's own data comes back.
+  hostctl::nextEntityChainW(link(0, nullptr));
+  hostctl::releaseLegacyLinks();
+  void* own = fn<void*(void*, void*)>("CVyAPI_xqb_entgetW__SWIG_1")(api, entity.at());
+  EXPECT_EQ(fn<short(void*)>("xqb_resbufW_restype_get")(own), -1);
 }
 
 }  // namespace

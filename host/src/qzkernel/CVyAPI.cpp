@@ -331,8 +331,14 @@ Link* entityData(std::set<Link*>& live, const xqb_name entity, decltype(Link().r
   label->rbnext = point;
   return head;
 }
+// The chain a test armed, once; none if its links were released meanwhile.
+template <class Link>
+Link* armedChain(const std::set<Link*>& live, Link*& armed) {
+  Link* chain = std::exchange(armed, nullptr);
+  return live.count(chain) ? chain : nullptr;
+}
 xqb_resbufA* entityDataA(const xqb_name entity) {
-  if (xqb_resbufA* chain = std::exchange(g_nextEntityA, nullptr)) return chain;
+  if (xqb_resbufA* chain = armedChain(g_linksA, g_nextEntityA)) return chain;
   size_t size = std::strlen(hostctl::kLegacyEntityText) + 1;
   char* text = new char[size];
   std::memcpy(text, hostctl::kLegacyEntityText, size);
@@ -340,7 +346,7 @@ xqb_resbufA* entityDataA(const xqb_name entity) {
 }
 xqb_resbufW* entityDataW(const xqb_name entity) {
   static const OdChar text[] = u"stand-in entity";
-  if (xqb_resbufW* chain = std::exchange(g_nextEntityW, nullptr)) return chain;
+  if (xqb_resbufW* chain = armedChain(g_linksW, g_nextEntityW)) return chain;
   return entityData(g_linksW, entity, text);
 }
 template <class Link>
