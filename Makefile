@@ -2,7 +2,7 @@
 # make demo: run the managed demo against the stand-in host.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build build-asan test test-asan demo clean
+.PHONY: deps build build-asan test test-asan demo bench clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -27,6 +27,11 @@ test: build build-asan
 test-asan:
 	$(PERTURB) ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:malloc_fill_byte=171 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-asan -L cpp --output-on-failure -j $(JOBS)
+
+# The boundary's cost per result form beside the direct host call (needs
+# an otherwise idle machine for steady figures).
+bench: build
+	cmake --build build --target bench
 
 demo: build
 	$(PERTURB) cmake --build build --target run_demo

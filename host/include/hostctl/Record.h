@@ -17,6 +17,10 @@ void clearCalls();
 
 // The next recorded call runs this instead of returning (set it to throw).
 void failNextCall(std::function<void()> thrower);
+// Whether calls are recorded (on at start). Off, a recorded call keeps
+// nothing and formats nothing, but an armed failure still runs: for
+// measurements, where the records would cost more than the call.
+void setRecording(bool on);
 // odrxAlloc returns null for the next n allocations.
 void failNextAllocs(int n);
 // odrxAlloc fills what it hands out with this byte (-1: leaves it as is).
@@ -29,6 +33,9 @@ int liveOdrxAllocs();
 
 namespace detail {
 void append(const std::string& line);
+bool recording();
+// Runs an armed failure, if any, without recording.
+void runArmed();
 inline void put(std::ostream& o, const char* s) { if (s) o << '"' << s << '"'; else o << "null"; }
 inline void put(std::ostream& o, char* s) { put(o, static_cast<const char*>(s)); }
 void put(std::ostream& o, const OdChar* s);
@@ -47,6 +54,10 @@ void put(std::ostream& o, const T& v) { o << v; }
 // Appends "name(args)" and then runs an armed failure, if any.
 template <class... A>
 void record(const char* name, const A&... args) {
+  if (!detail::recording()) {
+    detail::runArmed();
+    return;
+  }
   std::ostringstream o;
   o << name << '(';
   bool first = true;

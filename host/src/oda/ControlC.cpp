@@ -35,6 +35,9 @@ int QortStandIn_NumRefs(OdRxObject* object) { return object ? object->numRefs() 
 
 void QortStandIn_ClearCalls() { hostctl::clearCalls(); }
 
+// Whether host calls are recorded (measurements switch it off).
+void QortStandIn_SetRecording(int on) { hostctl::setRecording(on != 0); }
+
 // The last recorded host call, "name(args)", valid until the next call here.
 const char* QortStandIn_LastCall() {
   static thread_local std::string last;

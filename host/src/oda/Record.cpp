@@ -1,4 +1,5 @@
 #include "hostctl/Record.h"
+#include <atomic>
 #include <mutex>
 
 namespace hostctl {
@@ -6,20 +7,43 @@ namespace {
 std::mutex g_mutex;
 std::vector<std::string> g_calls;
 std::function<void()> g_thrower;
+std::atomic<bool> g_armed{false};
+std::atomic<bool> g_recording{true};
 }  // namespace
 
 std::vector<std::string> calls() { std::lock_guard<std::mutex> l(g_mutex); return g_calls; }
 std::string lastCall() { std::lock_guard<std::mutex> l(g_mutex); return g_calls.empty() ? std::string() : g_calls.back(); }
 void clearCalls() { std::lock_guard<std::mutex> l(g_mutex); g_calls.clear(); }
-void failNextCall(std::function<void()> thrower) { std::lock_guard<std::mutex> l(g_mutex); g_thrower = std::move(thrower); }
+void failNextCall(std::function<void()> thrower) {
+  std::lock_guard<std::mutex> l(g_mutex);
+  g_thrower = std::move(thrower);
+  g_armed.store(bool(g_thrower));
+}
+void setRecording(bool on) { g_recording.store(on); }
 
 namespace detail {
 void append(const std::string& line) {
+  if (!g_recording.load(std::memory_order_relaxed)) {
+    runArmed();
+    return;
+  }
   std::function<void()> t;
   {
     std::lock_guard<std::mutex> l(g_mutex);
     g_calls.push_back(line);
     t.swap(g_thrower);
+    g_armed.store(false);
+  }
+  if (t) t();
+}
+bool recording() { return g_recording.load(std::memory_order_relaxed); }
+void runArmed() {
+  if (!g_armed.load()) return;
+  std::function<void()> t;
+  {
+    std::lock_guard<std::mutex> l(g_mutex);
+    t.swap(g_thrower);
+    g_armed.store(false);
   }
   if (t) t();
 }

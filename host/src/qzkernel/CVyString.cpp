@@ -1,5 +1,7 @@
 #include "qzkernel/CVyString.h"
 #include <QTextCodec>
+#include <map>
+#include <mutex>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -48,11 +50,22 @@ void forget(const CVyString* s) {
   if (extras().erase(s)) --g_extraCount;
 }
 
-QTextCodec* codecFor(unsigned int cp) {
+QTextCodec* lookUpCodec(unsigned int cp) {
   if (cp == 65001) return QTextCodec::codecForName("UTF-8");
   if (cp == 0) cp = 1252;  // the system's ANSI code page
   QTextCodec* c = QTextCodec::codecForName(QByteArray("windows-") + QByteArray::number(cp));
   return c ? c : QTextCodec::codecForName("windows-1252");
+}
+
+// Codecs live as long as the application; a lookup by name on every
+// conversion would cost more than the conversion itself.
+QTextCodec* codecFor(unsigned int cp) {
+  static std::mutex mutex;
+  static std::map<unsigned int, QTextCodec*> codecs;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = codecs.find(cp);
+  if (it == codecs.end()) it = codecs.emplace(cp, lookUpCodec(cp)).first;
+  return it->second;
 }
 
 QString fromOd(const OdString& s) {
