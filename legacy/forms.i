@@ -98,3 +98,15 @@ inline void qortCopyWideArray(OdChar *field, const OdChar *text, size_t units) {
 %define %qort_wide_text_array(NAME)
 %typemap(memberin) OdChar NAME[ANY] %{ qortCopyWideArray($1, $input, $1_dim0); %}
 %enddef
+
+/* Members copied from the caller's address (points, names, embedded
+   records): the bytes of the member's size, nothing for a null source or a
+   null record, so neither pointer is read through when null.
+
+     %qort_byte_copy_from(double rpoint[3])
+     %qort_byte_copy_from(dcl_binary rbinary)
+*/
+%define %qort_byte_copy_from(DECL)
+%typemap(in) DECL %{ $1 = ($1_ltype)$input; %}
+%typemap(memberin) DECL %{ if (arg1 && $input) memcpy(&$1, $input, sizeof $1); %}
+%enddef

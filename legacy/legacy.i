@@ -10,5 +10,6 @@
 /* 328-405: */
 
 /* 406-594: */
+%include "legacy/dialogs.i"
 
 %include "legacy/api.i"

@@ -16,6 +16,7 @@
 // 328-405:
 
 // 406-594:
+#include "qzkernel/xqb_dialog.h"
 
 
 class CVyDocument;
@@ -450,16 +451,223 @@ class CVyAPI {
 
   // ---- 406-594: configuration, registry, files and dictionaries, curve
   // queries and translation, dialog functions, dialog control language,
-  // resources, support paths, applications, printers and preferences
-  // (reserved) ----
-#ifndef SWIG
-  QZ_RESERVED(406) QZ_RESERVED(407) QZ_RESERVED(408) QZ_RESERVED(409)
-  QZ_RESERVED_10(41) QZ_RESERVED_10(42) QZ_RESERVED_10(43) QZ_RESERVED_10(44) QZ_RESERVED_10(45)
-  QZ_RESERVED_10(46) QZ_RESERVED_10(47) QZ_RESERVED_10(48) QZ_RESERVED_10(49) QZ_RESERVED_10(50)
-  QZ_RESERVED_10(51) QZ_RESERVED_10(52) QZ_RESERVED_10(53) QZ_RESERVED_10(54) QZ_RESERVED_10(55)
-  QZ_RESERVED_10(56) QZ_RESERVED_10(57) QZ_RESERVED_10(58)
-  QZ_RESERVED(590) QZ_RESERVED(591) QZ_RESERVED(592) QZ_RESERVED(593) QZ_RESERVED(594)
-#endif
+  // resources, support paths, applications, printers and preferences ----
+  // 406-454: configuration, registry, files and dictionaries.
+  virtual int xqb_getconfstringA(const char* section, const char* entry, const char* defaultValue, char* value,
+                                 int size);
+  virtual int xqb_getconfstringW(const OdChar* section, const OdChar* entry, const OdChar* defaultValue,
+                                 OdChar* value, int size);
+  virtual int xqb_getconfintA(const char* section, const char* entry, int defaultValue);
+  virtual int xqb_getconfintW(const OdChar* section, const OdChar* entry, int defaultValue);
+  virtual int xqb_setconfstringA(const char* section, const char* entry, const char* value);
+  virtual int xqb_setconfstringW(const OdChar* section, const OdChar* entry, const OdChar* value);
+  virtual int xqb_setconfintA(const char* section, const char* entry, int value);
+  virtual int xqb_setconfintW(const OdChar* section, const OdChar* entry, int value);
+  virtual int xqb_registry_deleteA(const char* key, const char* name);
+  virtual int xqb_registry_deleteW(const OdChar* key, const OdChar* name);
+  virtual xqb_resbufA* xqb_registry_descendentsA(const char* key, int keys);
+  virtual xqb_resbufW* xqb_registry_descendentsW(const OdChar* key, int keys);
+  virtual xqb_resbufA* xqb_registry_readA(const char* key, const char* name);
+  virtual xqb_resbufW* xqb_registry_readW(const OdChar* key, const OdChar* name);
+  virtual int xqb_registry_writeA(const char* key, const char* name, const xqb_resbufA* value);
+  virtual int xqb_registry_writeW(const OdChar* key, const OdChar* name, const xqb_resbufW* value);
+  virtual int xqb_file_deleteA(const char* fileName);
+  virtual int xqb_file_deleteW(const OdChar* fileName);
+  virtual int xqb_file_copyA(const char* source, const char* target, int overwrite, int* error);
+  virtual int xqb_file_copyW(const OdChar* source, const OdChar* target, int overwrite, int* error);
+  virtual int xqb_file_renameA(const char* oldName, const char* newName);
+  virtual int xqb_file_renameW(const OdChar* oldName, const OdChar* newName);
+  virtual int xqb_file_sizeA(const char* fileName, double* size);
+  virtual int xqb_file_sizeW(const OdChar* fileName, double* size);
+  virtual int xqb_file_systimeA(const char* fileName, int which, int local, int* year, int* month, int* day,
+                                int* hour, int* minute, int* second);
+  virtual int xqb_file_systimeW(const OdChar* fileName, int which, int local, int* year, int* month, int* day,
+                                int* hour, int* minute, int* second);
+  virtual int xqb_file_directory_pA(const char* name);
+  virtual int xqb_file_directory_pW(const OdChar* name);
+  virtual int xqb_directory_filesA(const char* directory, const char* pattern, int directories, xqb_resbufA** files);
+  virtual int xqb_directory_filesW(const OdChar* directory, const OdChar* pattern, int directories,
+                                   xqb_resbufW** files);
+  virtual int xqb_filename_directoryA(const char* fileName, char* directory, int size);
+  virtual int xqb_filename_directoryW(const OdChar* fileName, OdChar* directory, int size);
+  virtual int xqb_filename_baseA(const char* fileName, char* base, int size);
+  virtual int xqb_filename_baseW(const OdChar* fileName, OdChar* base, int size);
+  virtual int xqb_filename_extensionA(const char* fileName, char* extension, int size);
+  virtual int xqb_filename_extensionW(const OdChar* fileName, OdChar* extension, int size);
+  virtual int xqb_filename_mktempA(const char* pattern, const char* directory, const char* extension, char* result,
+                                   int size);
+  virtual int xqb_filename_mktempW(const OdChar* pattern, const OdChar* directory, const OdChar* extension,
+                                   OdChar* result, int size);
+  virtual int xqb_dictionary_addA(const xqb_name dictionary, const char* key, const xqb_name object);
+  virtual int xqb_dictionary_addW(const xqb_name dictionary, const OdChar* key, const xqb_name object);
+  virtual int xqb_dictionary_deleteA(const xqb_name dictionary, const char* key, xqb_name object);
+  virtual int xqb_dictionary_deleteW(const xqb_name dictionary, const OdChar* key, xqb_name object);
+  virtual xqb_resbufA* xqb_dictionary_nextA(const xqb_name dictionary, int rewind);
+  virtual xqb_resbufW* xqb_dictionary_nextW(const xqb_name dictionary, int rewind);
+  virtual xqb_resbufA* xqb_dictionary_searchA(const xqb_name dictionary, const char* key, int next);
+  virtual xqb_resbufW* xqb_dictionary_searchW(const xqb_name dictionary, const OdChar* key, int next);
+  virtual int xqb_dictionary_renameA(const xqb_name dictionary, const char* oldKey, const char* newKey);
+  virtual int xqb_dictionary_renameW(const xqb_name dictionary, const OdChar* oldKey, const OdChar* newKey);
+  virtual int xqb_namedobjdict(xqb_name dictionary);
+
+  // 455-476: curve queries, translation and extended-data size (the wide
+  // form of the size first).
+  virtual int xqb_curve_getarea(const xqb_name curve, double* area);
+  virtual int xqb_curve_getclosestpointto(const xqb_name curve, const double* point, int extend, double* result);
+  virtual int xqb_curve_getclosestpointtoprojection(const xqb_name curve, const double* point, const double* normal,
+                                                    int extend, double* result);
+  virtual int xqb_curve_getdistatparam(const xqb_name curve, double param, double* dist);
+  virtual int xqb_curve_getdistatpoint(const xqb_name curve, const double* point, double* dist);
+  virtual int xqb_curve_getendparam(const xqb_name curve, double* param);
+  virtual int xqb_curve_getendpoint(const xqb_name curve, double* point);
+  virtual int xqb_curve_getstartparam(const xqb_name curve, double* param);
+  virtual int xqb_curve_getstartpoint(const xqb_name curve, double* point);
+  virtual int xqb_curve_getparamatdist(const xqb_name curve, double dist, double* param);
+  virtual int xqb_curve_getpointatdist(const xqb_name curve, double dist, double* point);
+  virtual int xqb_curve_getpointatparam(const xqb_name curve, double param, double* point);
+  virtual int xqb_curve_getparamatpoint(const xqb_name curve, const double* point, double* param);
+  virtual int xqb_curve_getfirstderiv(const xqb_name curve, double param, double* deriv);
+  virtual int xqb_curve_getsecondderiv(const xqb_name curve, double param, double* deriv);
+  virtual int xqb_curve_isclosed(const xqb_name curve, int* closed);
+  virtual int xqb_curve_isperiodic(const xqb_name curve, int* periodic);
+  virtual int xqb_curve_isplanar(const xqb_name curve, int* planar);
+  virtual int xqb_translateA(const char* text, int toHost, char* result, size_t size);
+  virtual int xqb_translateW(const OdChar* text, int toHost, OdChar* result, size_t size);
+  virtual int xqb_xdsizeW(const xqb_resbufW* xdata, int* size);
+  virtual int xqb_xdsizeA(const xqb_resbufA* xdata, int* size);
+
+  // 477-531: dialog functions.
+  virtual int dlg_DialogLoadA(const char* fileName, int* dialogFile);
+  virtual int dlg_DialogLoadW(const OdChar* fileName, int* dialogFile);
+  virtual int dlg_DialogUnload(int dialogFile);
+  virtual int dlg_DialogNewA(int dialogFile, const char* name, dlg_actionA defaultAction, void** dialog);
+  virtual int dlg_DialogNewW(int dialogFile, const OdChar* name, dlg_actionW defaultAction, void** dialog);
+  virtual int dlg_DialogNewPositionedA(int dialogFile, const char* name, dlg_actionA defaultAction, int x, int y,
+                                       void** dialog);
+  virtual int dlg_DialogNewPositionedW(int dialogFile, const OdChar* name, dlg_actionW defaultAction, int x, int y,
+                                       void** dialog);
+  virtual int dlg_DialogStart(void* dialog, int* status);
+  virtual int dlg_DialogDone(void* dialog, int status);
+  virtual int dlg_DialogDonePositioned(void* dialog, int status, int* x, int* y);
+  virtual int dlg_DialogTerm();
+  virtual int dlg_TileActionA(void* dialog, const char* key, dlg_actionA action);
+  virtual int dlg_TileActionW(void* dialog, const OdChar* key, dlg_actionW action);
+  virtual int dlg_TileSetA(void* dialog, const char* key, const char* value);
+  virtual int dlg_TileSetW(void* dialog, const OdChar* key, const OdChar* value);
+  virtual int dlg_TileGetA(void* dialog, const char* key, char* value, int size);
+  virtual int dlg_TileGetW(void* dialog, const OdChar* key, OdChar* value, int size);
+  virtual int dlg_TileClientDataA(void* dialog, const char* key, void* data);
+  virtual int dlg_TileClientDataW(void* dialog, const OdChar* key, void* data);
+  virtual int dlg_TileModeA(void* dialog, const char* key, int mode);
+  virtual int dlg_TileModeW(void* dialog, const OdChar* key, int mode);
+  virtual int dlg_TileDimensionsA(void* dialog, const char* key, int* width, int* height);
+  virtual int dlg_TileDimensionsW(void* dialog, const OdChar* key, int* width, int* height);
+  virtual int dlg_TileSetFontA(void* dialog, const char* key, int font);
+  virtual int dlg_TileSetFontW(void* dialog, const OdChar* key, int font);
+  virtual int dlg_ListStartA(void* dialog, const char* key, int operation, OdInt16 index);
+  virtual int dlg_ListStartW(void* dialog, const OdChar* key, int operation, OdInt16 index);
+  virtual int dlg_ListAddA(const char* item);
+  virtual int dlg_ListAddW(const OdChar* item);
+  virtual int dlg_ListGetA(char* item, int size, int index);
+  virtual int dlg_ListGetW(OdChar* item, int size, int index);
+  virtual int dlg_ListEnd();
+  virtual int dlg_ListSetTabStopsA(void* dialog, const char* key, const int* tabStops);
+  virtual int dlg_ListSetTabStopsW(void* dialog, const OdChar* key, const int* tabStops);
+  virtual int dlg_ListSetColumnWidthA(void* dialog, const char* key, int width);
+  virtual int dlg_ListSetColumnWidthW(void* dialog, const OdChar* key, int width);
+  virtual int dlg_SliderGetA(void* dialog, const char* key, int* value, int* minimum, int* maximum, int* smallStep,
+                             int* bigStep);
+  virtual int dlg_SliderGetW(void* dialog, const OdChar* key, int* value, int* minimum, int* maximum, int* smallStep,
+                             int* bigStep);
+  virtual int dlg_SliderSetA(void* dialog, const char* key, int value, int minimum, int maximum, int smallStep,
+                             int bigStep);
+  virtual int dlg_SliderSetW(void* dialog, const OdChar* key, int value, int minimum, int maximum, int smallStep,
+                             int bigStep);
+  virtual int dlg_ImageStartA(void* dialog, const char* key);
+  virtual int dlg_ImageStartW(void* dialog, const OdChar* key);
+  virtual int dlg_ImageEnd();
+  virtual int dlg_ImageVector(int x1, int y1, int x2, OdInt16 y2, OdInt16 colour);
+  virtual int dlg_ImageFill(int x, int y, int width, OdInt16 height, OdInt16 colour);
+  virtual int dlg_ImageBmpA(int x, int y, const char* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImageBmpW(int x, int y, const OdChar* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImagePreviewBmpA(int x, int y, const char* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImagePreviewBmpW(int x, int y, const OdChar* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImageWmfA(int x, int y, const char* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImageWmfW(int x, int y, const OdChar* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImageSlideA(int x, int y, const char* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImageSlideW(int x, int y, const OdChar* fileName, OdInt16 mode, void* info);
+  virtual int dlg_ImageLibraryA(int x, int y, const char* library, OdInt16 mode, const char* slide, void* info);
+  virtual int dlg_ImageLibraryW(int x, int y, const OdChar* library, OdInt16 mode, const OdChar* slide, void* info);
+
+  // 532-574: dialog control language.
+  virtual int dcl_new_dialogA(const char* name, int dialogFile, dcl_actionA defaultAction, void** dialog);
+  virtual int dcl_new_dialogW(const OdChar* name, int dialogFile, dcl_actionW defaultAction, void** dialog);
+  virtual int dcl_load_dialogA(const char* fileName, int* dialogFile);
+  virtual int dcl_load_dialogW(const OdChar* fileName, int* dialogFile);
+  virtual int dcl_unload_dialog(int dialogFile);
+  virtual int dcl_start_dialog(void* dialog, int* status);
+  virtual int dcl_done_dialog(void* dialog, int status);
+  virtual int dcl_new_positioned_dialogA(const char* name, int dialogFile, dcl_actionA defaultAction, int x, int y,
+                                         void** dialog);
+  virtual int dcl_new_positioned_dialogW(const OdChar* name, int dialogFile, dcl_actionW defaultAction, int x, int y,
+                                         void** dialog);
+  virtual int dcl_done_positioned_dialog(void* dialog, int status, int* x, int* y);
+  virtual int dcl_term_dialog();
+  virtual int dcl_start_listA(void* dialog, const char* key, int operation, int index);
+  virtual int dcl_start_listW(void* dialog, const OdChar* key, int operation, int index);
+  virtual int dcl_add_listA(const char* item);
+  virtual int dcl_add_listW(const OdChar* item);
+  virtual int dcl_get_list_stringA(void* dialog, const char* key, char* value, int size, int index);
+  virtual int dcl_get_list_stringW(void* dialog, const OdChar* key, OdChar* value, int size, int index);
+  virtual int dcl_end_list();
+  virtual int dcl_get_attrA(void* dialog, const char* key, const char* attribute, char* value, int size);
+  virtual int dcl_get_attrW(void* dialog, const OdChar* key, const OdChar* attribute, OdChar* value, int size);
+  virtual int dcl_get_attr_stringA(void* tile, const char* attribute, char* value, int size);
+  virtual int dcl_get_attr_stringW(void* tile, const OdChar* attribute, OdChar* value, int size);
+  virtual int dcl_get_tileA(void* dialog, const char* key, char* value, int size);
+  virtual int dcl_get_tileW(void* dialog, const OdChar* key, OdChar* value, int size);
+  virtual int dcl_set_tileA(void* dialog, const char* key, const char* value);
+  virtual int dcl_set_tileW(void* dialog, const OdChar* key, const OdChar* value);
+  virtual int dcl_action_tileA(void* dialog, const char* key, dcl_actionA action);
+  virtual int dcl_action_tileW(void* dialog, const OdChar* key, dcl_actionW action);
+  virtual int dcl_mode_tileA(void* dialog, const char* key, int mode);
+  virtual int dcl_mode_tileW(void* dialog, const OdChar* key, int mode);
+  virtual int dcl_dimensions_tileA(void* dialog, const char* key, int* width, int* height);
+  virtual int dcl_dimensions_tileW(void* dialog, const OdChar* key, int* width, int* height);
+  virtual int dcl_start_imageA(void* dialog, const char* key);
+  virtual int dcl_start_imageW(void* dialog, const OdChar* key);
+  virtual int dcl_fill_image(int x, int y, int width, int height, int colour);
+  virtual int dcl_slide_imageA(int x, int y, int width, int height, const char* slideName);
+  virtual int dcl_slide_imageW(int x, int y, int width, int height, const OdChar* slideName);
+  virtual int dcl_vector_image(int x1, int y1, int x2, int y2, int colour);
+  virtual int dcl_end_image();
+  virtual int dcl_client_data_tileA(void* dialog, const char* key, void* data);
+  virtual int dcl_client_data_tileW(void* dialog, const OdChar* key, void* data);
+  virtual int dcl_get_tile_keyA(void* tile, char* key, int size);
+  virtual int dcl_get_tile_keyW(void* tile, OdChar* key, int size);
+
+  // 575-594: resources, support paths, modeless hook, applications,
+  // printers and preferences.
+  virtual void xqb_push_resource_handle(HINSTANCE instance);
+  virtual void xqb_pop_resource_handle();
+  virtual int xqb_install_modeless_hook(HWND window, HINSTANCE instance, xqb_modeless_hook hook);
+  virtual int xqb_uninstall_modeless_hook(HWND window);
+  virtual int xqb_add_support_pathA(const char* path);
+  virtual int xqb_add_support_pathW(const OdChar* path);
+  virtual int xqb_remove_support_pathA(const char* path);
+  virtual int xqb_remove_support_pathW(const OdChar* path);
+  virtual int xqb_loaded_appsA(xqb_resbufA** applications);
+  virtual int xqb_loaded_appsW(xqb_resbufW** applications);
+  virtual int xqb_getprinterlistA(xqb_resbufA** printers);
+  virtual int xqb_getprinterlistW(xqb_resbufW** printers);
+  virtual int xqb_getprinterpapersizesA(const char* printer, xqb_resbufA** paperSizes);
+  virtual int xqb_getprinterpapersizesW(const OdChar* printer, xqb_resbufW** paperSizes);
+  virtual int xqb_getresourceimageA(const char* name, int size, void** image);
+  virtual int xqb_getresourceimageW(const OdChar* name, int size, void** image);
+  virtual int xqb_getpreferenceA(const char* name, xqb_resbufA* value);
+  virtual int xqb_getpreferenceW(const OdChar* name, xqb_resbufW* value);
+  virtual int xqb_setpreferenceA(const char* name, const xqb_resbufA* value);
+  virtual int xqb_setpreferenceW(const OdChar* name, const xqb_resbufW* value);
   // ---- end of 406-594 ----
 
   // 595-597: result-buffer conversions to and from the host's result

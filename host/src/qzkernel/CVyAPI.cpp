@@ -4,8 +4,10 @@
 #include "qzkernel/CVyAPI.h"
 #include <cstring>
 #include <set>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include "hostctl/Dialogs.h"
 #include "hostctl/Legacy.h"
 #include "hostctl/LegacyEntities.h"
 #include "hostctl/Record.h"
@@ -613,6 +615,322 @@ void nextEntityChainW(xqb_resbufW* chain) {
 // ---- end of 328-405 ----
 
 // ---- 406-594 ----
+namespace {
+// A double recorded to its last bit.
+struct Exact {
+  double value;
+};
+Exact exact(double value) { return Exact{value}; }
+const Exact& raw(const Exact& e) { return e; }
+std::ostream& operator<<(std::ostream& o, const Exact& e) { return o << std::hexfloat << e.value << std::defaultfloat; }
+
+// The wide tile action last registered, with its dialog and key; the test
+// control fires events at it.
+struct TileAction {
+  void* dialog = nullptr;
+  std::u16string keyW;
+  dlg_actionW actionW = nullptr;
+} g_tileAction;
+}  // namespace
+
+QZ_OP(int, xqb_getconfstringA,
+      (const char* section, const char* entry, const char* defaultValue, char* value, int size),
+      (section, entry, defaultValue, value, size))
+QZ_OP(int, xqb_getconfstringW,
+      (const OdChar* section, const OdChar* entry, const OdChar* defaultValue, OdChar* value, int size),
+      (section, entry, defaultValue, value, size))
+QZ_OP(int, xqb_getconfintA, (const char* section, const char* entry, int defaultValue), (section, entry, defaultValue))
+QZ_OP(int, xqb_getconfintW, (const OdChar* section, const OdChar* entry, int defaultValue),
+      (section, entry, defaultValue))
+QZ_OP(int, xqb_setconfstringA, (const char* section, const char* entry, const char* value), (section, entry, value))
+QZ_OP(int, xqb_setconfstringW, (const OdChar* section, const OdChar* entry, const OdChar* value),
+      (section, entry, value))
+QZ_OP(int, xqb_setconfintA, (const char* section, const char* entry, int value), (section, entry, value))
+QZ_OP(int, xqb_setconfintW, (const OdChar* section, const OdChar* entry, int value), (section, entry, value))
+QZ_OP(int, xqb_registry_deleteA, (const char* key, const char* name), (key, name))
+QZ_OP(int, xqb_registry_deleteW, (const OdChar* key, const OdChar* name), (key, name))
+QZ_OP(xqb_resbufA*, xqb_registry_descendentsA, (const char* key, int keys), (key, keys))
+QZ_OP(xqb_resbufW*, xqb_registry_descendentsW, (const OdChar* key, int keys), (key, keys))
+QZ_OP(xqb_resbufA*, xqb_registry_readA, (const char* key, const char* name), (key, name))
+QZ_OP(xqb_resbufW*, xqb_registry_readW, (const OdChar* key, const OdChar* name), (key, name))
+QZ_OP(int, xqb_registry_writeA, (const char* key, const char* name, const xqb_resbufA* value), (key, name, value))
+QZ_OP(int, xqb_registry_writeW, (const OdChar* key, const OdChar* name, const xqb_resbufW* value), (key, name, value))
+QZ_OP(int, xqb_file_deleteA, (const char* fileName), (fileName))
+QZ_OP(int, xqb_file_deleteW, (const OdChar* fileName), (fileName))
+QZ_OP(int, xqb_file_copyA, (const char* source, const char* target, int overwrite, int* error),
+      (source, target, overwrite, error))
+QZ_OP(int, xqb_file_copyW, (const OdChar* source, const OdChar* target, int overwrite, int* error),
+      (source, target, overwrite, error))
+QZ_OP(int, xqb_file_renameA, (const char* oldName, const char* newName), (oldName, newName))
+QZ_OP(int, xqb_file_renameW, (const OdChar* oldName, const OdChar* newName), (oldName, newName))
+QZ_OP(int, xqb_file_sizeA, (const char* fileName, double* size), (fileName, size))
+QZ_OP(int, xqb_file_sizeW, (const OdChar* fileName, double* size), (fileName, size))
+QZ_OP(int, xqb_file_systimeA,
+      (const char* fileName, int which, int local, int* year, int* month, int* day, int* hour, int* minute,
+       int* second),
+      (fileName, which, local, year, month, day, hour, minute, second))
+QZ_OP(int, xqb_file_systimeW,
+      (const OdChar* fileName, int which, int local, int* year, int* month, int* day, int* hour, int* minute,
+       int* second),
+      (fileName, which, local, year, month, day, hour, minute, second))
+QZ_OP(int, xqb_file_directory_pA, (const char* name), (name))
+QZ_OP(int, xqb_file_directory_pW, (const OdChar* name), (name))
+QZ_OP(int, xqb_directory_filesA, (const char* directory, const char* pattern, int directories, xqb_resbufA** files),
+      (directory, pattern, directories, files))
+QZ_OP(int, xqb_directory_filesW, (const OdChar* directory, const OdChar* pattern, int directories, xqb_resbufW** files),
+      (directory, pattern, directories, files))
+QZ_OP(int, xqb_filename_directoryA, (const char* fileName, char* directory, int size), (fileName, directory, size))
+QZ_OP(int, xqb_filename_directoryW, (const OdChar* fileName, OdChar* directory, int size), (fileName, directory, size))
+QZ_OP(int, xqb_filename_baseA, (const char* fileName, char* base, int size), (fileName, base, size))
+QZ_OP(int, xqb_filename_baseW, (const OdChar* fileName, OdChar* base, int size), (fileName, base, size))
+QZ_OP(int, xqb_filename_extensionA, (const char* fileName, char* extension, int size), (fileName, extension, size))
+QZ_OP(int, xqb_filename_extensionW, (const OdChar* fileName, OdChar* extension, int size), (fileName, extension, size))
+QZ_OP(int, xqb_filename_mktempA,
+      (const char* pattern, const char* directory, const char* extension, char* result, int size),
+      (pattern, directory, extension, result, size))
+QZ_OP(int, xqb_filename_mktempW,
+      (const OdChar* pattern, const OdChar* directory, const OdChar* extension, OdChar* result, int size),
+      (pattern, directory, extension, result, size))
+QZ_OP(int, xqb_dictionary_addA, (const xqb_name dictionary, const char* key, const xqb_name object),
+      (dictionary, key, object))
+QZ_OP(int, xqb_dictionary_addW, (const xqb_name dictionary, const OdChar* key, const xqb_name object),
+      (dictionary, key, object))
+QZ_OP(int, xqb_dictionary_deleteA, (const xqb_name dictionary, const char* key, xqb_name object),
+      (dictionary, key, object))
+QZ_OP(int, xqb_dictionary_deleteW, (const xqb_name dictionary, const OdChar* key, xqb_name object),
+      (dictionary, key, object))
+QZ_OP(xqb_resbufA*, xqb_dictionary_nextA, (const xqb_name dictionary, int rewind), (dictionary, rewind))
+QZ_OP(xqb_resbufW*, xqb_dictionary_nextW, (const xqb_name dictionary, int rewind), (dictionary, rewind))
+QZ_OP(xqb_resbufA*, xqb_dictionary_searchA, (const xqb_name dictionary, const char* key, int next),
+      (dictionary, key, next))
+QZ_OP(xqb_resbufW*, xqb_dictionary_searchW, (const xqb_name dictionary, const OdChar* key, int next),
+      (dictionary, key, next))
+QZ_OP(int, xqb_dictionary_renameA, (const xqb_name dictionary, const char* oldKey, const char* newKey),
+      (dictionary, oldKey, newKey))
+QZ_OP(int, xqb_dictionary_renameW, (const xqb_name dictionary, const OdChar* oldKey, const OdChar* newKey),
+      (dictionary, oldKey, newKey))
+QZ_OP(int, xqb_namedobjdict, (xqb_name dictionary), (dictionary))
+
+QZ_OP(int, xqb_curve_getarea, (const xqb_name curve, double* area), (curve, area))
+QZ_OP(int, xqb_curve_getclosestpointto, (const xqb_name curve, const double* point, int extend, double* result),
+      (curve, point, extend, result))
+QZ_OP(int, xqb_curve_getclosestpointtoprojection,
+      (const xqb_name curve, const double* point, const double* normal, int extend, double* result),
+      (curve, point, normal, extend, result))
+QZ_OP(int, xqb_curve_getdistatparam, (const xqb_name curve, double param, double* dist), (curve, exact(param), dist))
+QZ_OP(int, xqb_curve_getdistatpoint, (const xqb_name curve, const double* point, double* dist), (curve, point, dist))
+QZ_OP(int, xqb_curve_getendparam, (const xqb_name curve, double* param), (curve, param))
+QZ_OP(int, xqb_curve_getendpoint, (const xqb_name curve, double* point), (curve, point))
+QZ_OP(int, xqb_curve_getstartparam, (const xqb_name curve, double* param), (curve, param))
+QZ_OP(int, xqb_curve_getstartpoint, (const xqb_name curve, double* point), (curve, point))
+QZ_OP(int, xqb_curve_getparamatdist, (const xqb_name curve, double dist, double* param), (curve, exact(dist), param))
+QZ_OP(int, xqb_curve_getpointatdist, (const xqb_name curve, double dist, double* point), (curve, exact(dist), point))
+QZ_OP(int, xqb_curve_getpointatparam, (const xqb_name curve, double param, double* point), (curve, exact(param), point))
+QZ_OP(int, xqb_curve_getparamatpoint, (const xqb_name curve, const double* point, double* param), (curve, point, param))
+QZ_OP(int, xqb_curve_getfirstderiv, (const xqb_name curve, double param, double* deriv), (curve, exact(param), deriv))
+QZ_OP(int, xqb_curve_getsecondderiv, (const xqb_name curve, double param, double* deriv), (curve, exact(param), deriv))
+QZ_OP(int, xqb_curve_isclosed, (const xqb_name curve, int* closed), (curve, closed))
+QZ_OP(int, xqb_curve_isperiodic, (const xqb_name curve, int* periodic), (curve, periodic))
+QZ_OP(int, xqb_curve_isplanar, (const xqb_name curve, int* planar), (curve, planar))
+QZ_OP(int, xqb_translateA, (const char* text, int toHost, char* result, size_t size), (text, toHost, result, size))
+QZ_OP(int, xqb_translateW, (const OdChar* text, int toHost, OdChar* result, size_t size), (text, toHost, result, size))
+QZ_OP(int, xqb_xdsizeW, (const xqb_resbufW* xdata, int* size), (xdata, size))
+QZ_OP(int, xqb_xdsizeA, (const xqb_resbufA* xdata, int* size), (xdata, size))
+
+QZ_OP(int, dlg_DialogLoadA, (const char* fileName, int* dialogFile), (fileName, dialogFile))
+QZ_OP(int, dlg_DialogLoadW, (const OdChar* fileName, int* dialogFile), (fileName, dialogFile))
+QZ_OP(int, dlg_DialogUnload, (int dialogFile), (dialogFile))
+QZ_OP(int, dlg_DialogNewA, (int dialogFile, const char* name, dlg_actionA defaultAction, void** dialog),
+      (dialogFile, name, reinterpret_cast<const void*>(defaultAction), dialog))
+QZ_OP(int, dlg_DialogNewW, (int dialogFile, const OdChar* name, dlg_actionW defaultAction, void** dialog),
+      (dialogFile, name, reinterpret_cast<const void*>(defaultAction), dialog))
+QZ_OP(int, dlg_DialogNewPositionedA,
+      (int dialogFile, const char* name, dlg_actionA defaultAction, int x, int y, void** dialog),
+      (dialogFile, name, reinterpret_cast<const void*>(defaultAction), x, y, dialog))
+QZ_OP(int, dlg_DialogNewPositionedW,
+      (int dialogFile, const OdChar* name, dlg_actionW defaultAction, int x, int y, void** dialog),
+      (dialogFile, name, reinterpret_cast<const void*>(defaultAction), x, y, dialog))
+QZ_OP(int, dlg_DialogStart, (void* dialog, int* status), (dialog, status))
+QZ_OP(int, dlg_DialogDone, (void* dialog, int status), (dialog, status))
+QZ_OP(int, dlg_DialogDonePositioned, (void* dialog, int status, int* x, int* y), (dialog, status, x, y))
+QZ_OP(int, dlg_DialogTerm, (), ())
+QZ_OP(int, dlg_TileActionA, (void* dialog, const char* key, dlg_actionA action),
+      (dialog, key, reinterpret_cast<const void*>(action)))
+QZ_OP(int, dlg_TileSetA, (void* dialog, const char* key, const char* value), (dialog, key, value))
+QZ_OP(int, dlg_TileSetW, (void* dialog, const OdChar* key, const OdChar* value), (dialog, key, value))
+QZ_OP(int, dlg_TileGetA, (void* dialog, const char* key, char* value, int size), (dialog, key, value, size))
+QZ_OP(int, dlg_TileGetW, (void* dialog, const OdChar* key, OdChar* value, int size), (dialog, key, value, size))
+QZ_OP(int, dlg_TileClientDataA, (void* dialog, const char* key, void* data), (dialog, key, data))
+QZ_OP(int, dlg_TileClientDataW, (void* dialog, const OdChar* key, void* data), (dialog, key, data))
+QZ_OP(int, dlg_TileModeA, (void* dialog, const char* key, int mode), (dialog, key, mode))
+QZ_OP(int, dlg_TileModeW, (void* dialog, const OdChar* key, int mode), (dialog, key, mode))
+QZ_OP(int, dlg_TileDimensionsA, (void* dialog, const char* key, int* width, int* height), (dialog, key, width, height))
+QZ_OP(int, dlg_TileDimensionsW, (void* dialog, const OdChar* key, int* width, int* height),
+      (dialog, key, width, height))
+QZ_OP(int, dlg_TileSetFontA, (void* dialog, const char* key, int font), (dialog, key, font))
+QZ_OP(int, dlg_TileSetFontW, (void* dialog, const OdChar* key, int font), (dialog, key, font))
+QZ_OP(int, dlg_ListStartA, (void* dialog, const char* key, int operation, OdInt16 index),
+      (dialog, key, operation, index))
+QZ_OP(int, dlg_ListStartW, (void* dialog, const OdChar* key, int operation, OdInt16 index),
+      (dialog, key, operation, index))
+QZ_OP(int, dlg_ListAddA, (const char* item), (item))
+QZ_OP(int, dlg_ListAddW, (const OdChar* item), (item))
+QZ_OP(int, dlg_ListGetA, (char* item, int size, int index), (item, size, index))
+QZ_OP(int, dlg_ListGetW, (OdChar * item, int size, int index), (item, size, index))
+QZ_OP(int, dlg_ListEnd, (), ())
+QZ_OP(int, dlg_ListSetTabStopsA, (void* dialog, const char* key, const int* tabStops), (dialog, key, tabStops))
+QZ_OP(int, dlg_ListSetTabStopsW, (void* dialog, const OdChar* key, const int* tabStops), (dialog, key, tabStops))
+QZ_OP(int, dlg_ListSetColumnWidthA, (void* dialog, const char* key, int width), (dialog, key, width))
+QZ_OP(int, dlg_ListSetColumnWidthW, (void* dialog, const OdChar* key, int width), (dialog, key, width))
+QZ_OP(int, dlg_SliderGetA,
+      (void* dialog, const char* key, int* value, int* minimum, int* maximum, int* smallStep, int* bigStep),
+      (dialog, key, value, minimum, maximum, smallStep, bigStep))
+QZ_OP(int, dlg_SliderGetW,
+      (void* dialog, const OdChar* key, int* value, int* minimum, int* maximum, int* smallStep, int* bigStep),
+      (dialog, key, value, minimum, maximum, smallStep, bigStep))
+QZ_OP(int, dlg_SliderSetA,
+      (void* dialog, const char* key, int value, int minimum, int maximum, int smallStep, int bigStep),
+      (dialog, key, value, minimum, maximum, smallStep, bigStep))
+QZ_OP(int, dlg_SliderSetW,
+      (void* dialog, const OdChar* key, int value, int minimum, int maximum, int smallStep, int bigStep),
+      (dialog, key, value, minimum, maximum, smallStep, bigStep))
+QZ_OP(int, dlg_ImageStartA, (void* dialog, const char* key), (dialog, key))
+QZ_OP(int, dlg_ImageStartW, (void* dialog, const OdChar* key), (dialog, key))
+QZ_OP(int, dlg_ImageEnd, (), ())
+QZ_OP(int, dlg_ImageVector, (int x1, int y1, int x2, OdInt16 y2, OdInt16 colour), (x1, y1, x2, y2, colour))
+QZ_OP(int, dlg_ImageFill, (int x, int y, int width, OdInt16 height, OdInt16 colour), (x, y, width, height, colour))
+QZ_OP(int, dlg_ImageBmpA, (int x, int y, const char* fileName, OdInt16 mode, void* info), (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImageBmpW, (int x, int y, const OdChar* fileName, OdInt16 mode, void* info),
+      (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImagePreviewBmpA, (int x, int y, const char* fileName, OdInt16 mode, void* info),
+      (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImagePreviewBmpW, (int x, int y, const OdChar* fileName, OdInt16 mode, void* info),
+      (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImageWmfA, (int x, int y, const char* fileName, OdInt16 mode, void* info), (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImageWmfW, (int x, int y, const OdChar* fileName, OdInt16 mode, void* info),
+      (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImageSlideA, (int x, int y, const char* fileName, OdInt16 mode, void* info),
+      (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImageSlideW, (int x, int y, const OdChar* fileName, OdInt16 mode, void* info),
+      (x, y, fileName, mode, info))
+QZ_OP(int, dlg_ImageLibraryA, (int x, int y, const char* library, OdInt16 mode, const char* slide, void* info),
+      (x, y, library, mode, slide, info))
+QZ_OP(int, dlg_ImageLibraryW, (int x, int y, const OdChar* library, OdInt16 mode, const OdChar* slide, void* info),
+      (x, y, library, mode, slide, info))
+
+QZ_OP(int, dcl_new_dialogA, (const char* name, int dialogFile, dcl_actionA defaultAction, void** dialog),
+      (name, dialogFile, reinterpret_cast<const void*>(defaultAction), dialog))
+QZ_OP(int, dcl_new_dialogW, (const OdChar* name, int dialogFile, dcl_actionW defaultAction, void** dialog),
+      (name, dialogFile, reinterpret_cast<const void*>(defaultAction), dialog))
+QZ_OP(int, dcl_load_dialogA, (const char* fileName, int* dialogFile), (fileName, dialogFile))
+QZ_OP(int, dcl_load_dialogW, (const OdChar* fileName, int* dialogFile), (fileName, dialogFile))
+QZ_OP(int, dcl_unload_dialog, (int dialogFile), (dialogFile))
+QZ_OP(int, dcl_start_dialog, (void* dialog, int* status), (dialog, status))
+QZ_OP(int, dcl_done_dialog, (void* dialog, int status), (dialog, status))
+QZ_OP(int, dcl_new_positioned_dialogA,
+      (const char* name, int dialogFile, dcl_actionA defaultAction, int x, int y, void** dialog),
+      (name, dialogFile, reinterpret_cast<const void*>(defaultAction), x, y, dialog))
+QZ_OP(int, dcl_new_positioned_dialogW,
+      (const OdChar* name, int dialogFile, dcl_actionW defaultAction, int x, int y, void** dialog),
+      (name, dialogFile, reinterpret_cast<const void*>(defaultAction), x, y, dialog))
+QZ_OP(int, dcl_done_positioned_dialog, (void* dialog, int status, int* x, int* y), (dialog, status, x, y))
+QZ_OP(int, dcl_term_dialog, (), ())
+QZ_OP(int, dcl_start_listA, (void* dialog, const char* key, int operation, int index), (dialog, key, operation, index))
+QZ_OP(int, dcl_start_listW, (void* dialog, const OdChar* key, int operation, int index),
+      (dialog, key, operation, index))
+QZ_OP(int, dcl_add_listA, (const char* item), (item))
+QZ_OP(int, dcl_add_listW, (const OdChar* item), (item))
+QZ_OP(int, dcl_get_list_stringA, (void* dialog, const char* key, char* value, int size, int index),
+      (dialog, key, value, size, index))
+QZ_OP(int, dcl_get_list_stringW, (void* dialog, const OdChar* key, OdChar* value, int size, int index),
+      (dialog, key, value, size, index))
+QZ_OP(int, dcl_end_list, (), ())
+QZ_OP(int, dcl_get_attrA, (void* dialog, const char* key, const char* attribute, char* value, int size),
+      (dialog, key, attribute, value, size))
+QZ_OP(int, dcl_get_attrW, (void* dialog, const OdChar* key, const OdChar* attribute, OdChar* value, int size),
+      (dialog, key, attribute, value, size))
+QZ_OP(int, dcl_get_attr_stringA, (void* tile, const char* attribute, char* value, int size),
+      (tile, attribute, value, size))
+QZ_OP(int, dcl_get_attr_stringW, (void* tile, const OdChar* attribute, OdChar* value, int size),
+      (tile, attribute, value, size))
+QZ_OP(int, dcl_get_tileA, (void* dialog, const char* key, char* value, int size), (dialog, key, value, size))
+QZ_OP(int, dcl_get_tileW, (void* dialog, const OdChar* key, OdChar* value, int size), (dialog, key, value, size))
+QZ_OP(int, dcl_set_tileA, (void* dialog, const char* key, const char* value), (dialog, key, value))
+QZ_OP(int, dcl_set_tileW, (void* dialog, const OdChar* key, const OdChar* value), (dialog, key, value))
+QZ_OP(int, dcl_action_tileA, (void* dialog, const char* key, dcl_actionA action),
+      (dialog, key, reinterpret_cast<const void*>(action)))
+QZ_OP(int, dcl_action_tileW, (void* dialog, const OdChar* key, dcl_actionW action),
+      (dialog, key, reinterpret_cast<const void*>(action)))
+QZ_OP(int, dcl_mode_tileA, (void* dialog, const char* key, int mode), (dialog, key, mode))
+QZ_OP(int, dcl_mode_tileW, (void* dialog, const OdChar* key, int mode), (dialog, key, mode))
+QZ_OP(int, dcl_dimensions_tileA, (void* dialog, const char* key, int* width, int* height), (dialog, key, width, height))
+QZ_OP(int, dcl_dimensions_tileW, (void* dialog, const OdChar* key, int* width, int* height),
+      (dialog, key, width, height))
+QZ_OP(int, dcl_start_imageA, (void* dialog, const char* key), (dialog, key))
+QZ_OP(int, dcl_start_imageW, (void* dialog, const OdChar* key), (dialog, key))
+QZ_OP(int, dcl_fill_image, (int x, int y, int width, int height, int colour), (x, y, width, height, colour))
+QZ_OP(int, dcl_slide_imageA, (int x, int y, int width, int height, const char* slideName),
+      (x, y, width, height, slideName))
+QZ_OP(int, dcl_slide_imageW, (int x, int y, int width, int height, const OdChar* slideName),
+      (x, y, width, height, slideName))
+QZ_OP(int, dcl_vector_image, (int x1, int y1, int x2, int y2, int colour), (x1, y1, x2, y2, colour))
+QZ_OP(int, dcl_end_image, (), ())
+QZ_OP(int, dcl_client_data_tileA, (void* dialog, const char* key, void* data), (dialog, key, data))
+QZ_OP(int, dcl_client_data_tileW, (void* dialog, const OdChar* key, void* data), (dialog, key, data))
+QZ_OP(int, dcl_get_tile_keyA, (void* tile, char* key, int size), (tile, key, size))
+QZ_OP(int, dcl_get_tile_keyW, (void* tile, OdChar* key, int size), (tile, key, size))
+
+QZ_OP(void, xqb_push_resource_handle, (HINSTANCE instance), (instance))
+QZ_OP(void, xqb_pop_resource_handle, (), ())
+QZ_OP(int, xqb_install_modeless_hook, (HWND window, HINSTANCE instance, xqb_modeless_hook hook),
+      (window, instance, reinterpret_cast<const void*>(hook)))
+QZ_OP(int, xqb_uninstall_modeless_hook, (HWND window), (window))
+QZ_OP(int, xqb_add_support_pathA, (const char* path), (path))
+QZ_OP(int, xqb_add_support_pathW, (const OdChar* path), (path))
+QZ_OP(int, xqb_remove_support_pathA, (const char* path), (path))
+QZ_OP(int, xqb_remove_support_pathW, (const OdChar* path), (path))
+QZ_OP(int, xqb_loaded_appsA, (xqb_resbufA * *applications), (applications))
+QZ_OP(int, xqb_loaded_appsW, (xqb_resbufW * *applications), (applications))
+QZ_OP(int, xqb_getprinterlistA, (xqb_resbufA * *printers), (printers))
+QZ_OP(int, xqb_getprinterlistW, (xqb_resbufW * *printers), (printers))
+QZ_OP(int, xqb_getprinterpapersizesA, (const char* printer, xqb_resbufA** paperSizes), (printer, paperSizes))
+QZ_OP(int, xqb_getprinterpapersizesW, (const OdChar* printer, xqb_resbufW** paperSizes), (printer, paperSizes))
+QZ_OP(int, xqb_getresourceimageA, (const char* name, int size, void** image), (name, size, image))
+QZ_OP(int, xqb_getresourceimageW, (const OdChar* name, int size, void** image), (name, size, image))
+QZ_OP(int, xqb_getpreferenceA, (const char* name, xqb_resbufA* value), (name, value))
+QZ_OP(int, xqb_getpreferenceW, (const OdChar* name, xqb_resbufW* value), (name, value))
+QZ_OP(int, xqb_setpreferenceA, (const char* name, const xqb_resbufA* value), (name, value))
+QZ_OP(int, xqb_setpreferenceW, (const OdChar* name, const xqb_resbufW* value), (name, value))
+
+int CVyAPI::dlg_TileActionW(void* dialog, const OdChar* key, dlg_actionW action) {
+  int status = qzOp<int>("dlg_TileActionW")(dialog, key, reinterpret_cast<const void*>(action));
+  g_tileAction.dialog = dialog;
+  g_tileAction.keyW = key ? std::u16string(reinterpret_cast<const char16_t*>(key)) : std::u16string();
+  g_tileAction.actionW = action;
+  return status;
+}
+
+namespace hostctl {
+const OdChar kTileValueW[] = u"stand-in value";
+void* const kTileHandle = &g_tileAction;
+
+const OdChar* fireTileEventW(int reason, int x, int y) {
+  if (!g_tileAction.actionW) return nullptr;
+  dlg_callback_packetW packet;
+  std::memset(&packet, 0, sizeof packet);
+  packet.dialog = g_tileAction.dialog;
+  packet.tile = kTileHandle;
+  std::u16string key = g_tileAction.keyW.substr(0, 255);
+  std::memcpy(packet.key, key.c_str(), (key.size() + 1) * sizeof(OdChar));
+  packet.value = kTileValueW;
+  packet.reason = reason;
+  packet.x = x;
+  packet.y = y;
+  g_tileAction.actionW(&packet);
+  return packet.value;
+}
+void forgetTileAction() { g_tileAction = TileAction(); }
+}  // namespace hostctl
 // ---- end of 406-594 ----
 
 QZ_OP(int, GetResBufXQBW, (OdResBufPtr source, xqb_resbufW** result, bool wholeChain, bool copyStrings),

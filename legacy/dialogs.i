@@ -1,0 +1,63 @@
+/* The dialog records: the tile-event packets of the dialog functions and of
+   the dialog control language, and the dialog-control value records. Their
+   operations are declared with the interface (CVyAPI.h); what they take
+   beyond the frame's forms is applied here, before the interface header. */
+
+%{
+#include "qzkernel/xqb_dialog.h"
+%}
+
+%import "qzkernel/xqb_layout.h"
+
+%qort_legacy_record(dlg_callback_packetA)
+%qort_legacy_record(dlg_callback_packetW)
+%qort_legacy_record(dcl_callback_packetA)
+%qort_legacy_record(dcl_callback_packetW)
+%qort_legacy_record(dcl_binary)
+%qort_legacy_record(dcl_u_val)
+%qort_legacy_record(dcl_resbuf)
+
+/* Wide text pointers are the caller's, read through the wide-string
+   callback (rstring has the form already). */
+%apply const OdChar *WIDE_STRING_HANDLE { const OdChar *value };
+
+/* The wide key: at most 255 units of the caller's text, read no further
+   than its terminator. */
+%qort_wide_text_array(key)
+
+/* Copies from the caller's address; a null one is not read. */
+%qort_byte_copy_from(double rpoint[3])
+%qort_byte_copy_from(OdInt32 rlname[2])
+%qort_byte_copy_from(dcl_binary rbinary)
+%qort_byte_copy_from(dcl_u_val resval)
+
+/* The buffer as text. Its length is clen when the caller or the host set
+   one: a buffer with no zero byte within clen bytes reaches the callback as
+   a terminated copy of those bytes, never read beyond. The buf setter
+   leaves clen alone (a new record's is 0), and what it stores is always
+   terminated: with no length the buffer is read up to its zero byte. */
+%{
+static char *qortDclBufferText(const dcl_binary *binary) {
+  const char *buf = binary->buf;
+  size_t bound = (OdUInt16)binary->clen;
+  if (!buf || bound == 0 || memchr(buf, 0, bound)) return SWIG_csharp_string_callback(buf);
+  std::string text(buf, bound);
+  return SWIG_csharp_string_callback(text.c_str());
+}
+%}
+%typemap(out) char *buf %{ $result = qortDclBufferText(arg1); %}
+
+%include "qzkernel/xqb_dialog.h"
+
+/* The forms above belong to these records alone. */
+%clear const OdChar *value;
+%clear OdChar key[ANY];
+%clear double rpoint[3];
+%clear OdInt32 rlname[2];
+%clear dcl_binary rbinary;
+%clear dcl_u_val resval;
+%clear char *buf;
+
+/* Window and instance handles cross as pointers to the value, reported
+   when null. */
+%apply SWIGTYPE { HWND };
