@@ -58,6 +58,8 @@ static char *qortDclBufferText(const dcl_binary *binary) {
 %clear dcl_u_val resval;
 %clear char *buf;
 
-/* Window and instance handles cross as pointers to the value, reported
-   when null. */
-%apply SWIGTYPE { HWND };
+/* The hook operations' window handle crosses as a pointer to the value,
+   reported when null (instance handles have that form everywhere). By
+   parameter name: a handle the host returns elsewhere stays a plain
+   pointer. */
+%apply SWIGTYPE { HWND window };
