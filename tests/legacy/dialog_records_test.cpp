@@ -4,6 +4,9 @@
 #include <cstring>
 #include <memory>
 #include "harness/Harness.h"
+#include "hostctl/Dialogs.h"
+#include "hostctl/Legacy.h"
+#include "hostctl/Services.h"
 #include "qzkernel/xqb_dialog.h"
 
 namespace {
@@ -306,6 +309,44 @@ TEST_F(DialogRecords, BinaryBufferIsNeverReadBeyondItsEnd) {
   EXPECT_STREQ(get(binary), "wxyz");
   EXPECT_EQ(read<char*>(binary, 8), raw) << "the getter changes nothing";
   drop("dcl_binary", binary);
+}
+
+}  // namespace
+
+namespace {
+
+// The host calls a registered action with a packet it filled; the action
+// reads it through the accessors and answers in the W value.
+const char16_t kAnswer[] = u"answer";
+struct Seen {
+  std::u16string key, value;
+  int reason = 0, x = 0;
+  void* tile = nullptr;
+} g_seen;
+void tileAction(dlg_callback_packetW* packet) {
+  harness::Boundary& b = harness::Boundary::get();
+  g_seen.key = static_cast<const char16_t*>(
+      b.fn<void*(void*)>("CSharp_QORT_DOT_NET_dlg_callback_packetW_key_get")(packet));
+  b.fn<void*(void*)>("CSharp_QORT_DOT_NET_dlg_callback_packetW_value_get")(packet);
+  g_seen.value = b.wstrings.empty() ? u"<none>" : b.wstrings.back();
+  g_seen.reason = b.fn<int(void*)>("CSharp_QORT_DOT_NET_dlg_callback_packetW_reason_get")(packet);
+  g_seen.x = b.fn<int(void*)>("CSharp_QORT_DOT_NET_dlg_callback_packetW_x_get")(packet);
+  g_seen.tile = b.fn<void*(void*)>("CSharp_QORT_DOT_NET_dlg_callback_packetW_tile_get")(packet);
+  b.fn<void(void*, const void*)>("CSharp_QORT_DOT_NET_dlg_callback_packetW_value_set")(packet, kAnswer);
+}
+
+TEST_F(DialogRecords, ARegisteredTileActionGetsTheHostsPacket) {
+  auto registerAction = b.fn<int(void*, void*, const char16_t*, dlg_actionW)>(
+      "CSharp_QORT_DOT_NET_CVyAPI_dlg_TileActionW");
+  EXPECT_EQ(registerAction(hostctl::standInVyAPI(), nullptr, u"ok_button", &tileAction), hostctl::kLegacyStatus);
+  const OdChar* value = hostctl::fireTileEventW(4, 17, 0);
+  hostctl::forgetTileAction();
+  EXPECT_EQ(g_seen.key, u"ok_button");
+  EXPECT_EQ(g_seen.value, std::u16string(reinterpret_cast<const char16_t*>(hostctl::kTileValueW)));
+  EXPECT_EQ(g_seen.reason, 4);
+  EXPECT_EQ(g_seen.x, 17);
+  EXPECT_EQ(g_seen.tile, hostctl::kTileHandle);
+  EXPECT_EQ(static_cast<const void*>(value), static_cast<const void*>(kAnswer)) << "the action's own text";
 }
 
 }  // namespace
