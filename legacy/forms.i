@@ -99,14 +99,45 @@ inline void qortCopyWideArray(OdChar *field, const OdChar *text, size_t units) {
 %typemap(memberin) OdChar NAME[ANY] %{ qortCopyWideArray($1, $input, $1_dim0); %}
 %enddef
 
-/* Members copied from the caller's address (points, names, embedded
-   records): the bytes of the member's size, nothing for a null source or a
-   null record, so neither pointer is read through when null.
+/* Values the host takes by value that cross as a pointer to the caller's
+   value, applied by type name: a null pointer is reported as "Attempt to
+   dereference null <T>" and the host is not called.
 
-     %qort_byte_copy_from(double rpoint[3])
+     %qort_opaque_value(VyColorRef)
+
+   The same for a record member, applied by name (so a form given to the
+   type elsewhere, such as window handles as raw pointers, does not reach
+   it): the getter returns a new heap copy of the value, the setter takes a
+   pointer to a value and reports a null one, storing nothing. Whether SWIG
+   knows the type as a struct (then it wraps the member by address) or not
+   (then by value), the member crosses the same way.
+
+     %qort_opaque_field(HWND, hWnd)
+*/
+%define %qort_opaque_value(...)
+%apply SWIGTYPE { __VA_ARGS__ };
+%enddef
+%define %qort_opaque_field(TYPE, NAME)
+%apply SWIGTYPE { TYPE NAME };
+%typemap(in, canthrow=1) TYPE *NAME %{ $1 = ($1_ltype)$input;
+  if (!$1) {
+    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null $*1_type", 0);
+    return $null;
+  } %}
+%typemap(out) TYPE *NAME %{ $result = new $*1_ltype(*$1); %}
+%enddef
+
+/* Members the setter copies from the caller's address whole (points,
+   matrices, names, embedded records, arrays of records): the bytes of the
+   member's size, so packed records are never stored through a misaligned
+   typed pointer; nothing for a null source or a null record, so neither
+   pointer is read through when null. The source is taken as given (no
+   ADS-name form on a name member).
+
+     %qort_byte_copy_from(double Pnt[3], IMAGE_PNT_3D LlWorldPoint)
      %qort_byte_copy_from(dcl_binary rbinary)
 */
-%define %qort_byte_copy_from(DECL)
-%typemap(in) DECL %{ $1 = ($1_ltype)$input; %}
-%typemap(memberin) DECL %{ if (arg1 && $input) memcpy(&$1, $input, sizeof $1); %}
+%define %qort_byte_copy_from(...)
+%typemap(in) __VA_ARGS__ %{ $1 = ($1_ltype)$input; %}
+%typemap(memberin) __VA_ARGS__ %{ if (arg1 && $input) memcpy(&$1, $input, sizeof $1); %}
 %enddef

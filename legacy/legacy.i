@@ -8,6 +8,7 @@
 %include "legacy/wrzinfo.i"
 
 /* 328-405: */
+%include "legacy/display.i"
 
 /* 406-594: */
 %include "legacy/dialogs.i"

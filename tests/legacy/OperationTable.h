@@ -77,8 +77,9 @@ struct Samples {
 using AdsName = unsigned long long*;
 using ConstAdsName = const unsigned long long*;
 
-// Values the host takes by value that cross as a pointer to the value (8
-// bytes at most). A test file with another such type adds
+// Values the host takes by value that cross as a pointer to the value (an
+// opaque sample for 8 bytes at most, a zeroed record of up to 64 bytes
+// otherwise). A test file with another such type adds
 //   template <> struct legacy::CrossesByPointer<HWND> : std::true_type {};
 // before its rows. (size_t is uintptr_t's type here: a row marks a size_t
 // parameter with opSized, below.)
@@ -113,14 +114,17 @@ Boundary<T> boundaryArg(Samples& s, int k) {
   if constexpr (std::is_same<T, bool>::value) {
     return 2u + unsigned(k);
   } else if constexpr (CrossesByPointer<T>::value) {
-    static_assert(sizeof(T) <= sizeof(uintptr_t), "an opaque sample is 8 bytes");
-    return reinterpret_cast<T*>(&s.opaque[k]);
+    static_assert(sizeof(T) <= sizeof s.scratch[k], "a sample is 64 bytes at most");
+    if constexpr (sizeof(T) <= sizeof(uintptr_t))
+      return reinterpret_cast<T*>(&s.opaque[k]);
+    else
+      return reinterpret_cast<T*>(s.scratch[k]);  // a record: a zeroed one
   } else if constexpr (std::is_same<T, AdsName>::value || std::is_same<T, ConstAdsName>::value) {
     return s.blocks[k];
   } else if constexpr (std::is_reference<T>::value || std::is_pointer<T>::value) {
     return reinterpret_cast<Boundary<T>>(reinterpret_cast<uintptr_t>(s.scratch[k]));
   } else if constexpr (std::is_floating_point<T>::value) {
-    return T(0.25 + k);
+    return T(0.1 + k);  // not exact in a float: a narrowed double shows
   } else {
     static_assert(std::is_integral<T>::value, "a row passes scalars, pointers, references and ADS names");
     return T(-1000 - 37 * k);

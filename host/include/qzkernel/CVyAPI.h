@@ -14,6 +14,7 @@
 #include "qzkernel/xqb_wrzinfo.h"
 
 // 328-405:
+#include "qzkernel/xqb_display.h"
 
 // 406-594:
 #include "qzkernel/xqb_dialog.h"
@@ -439,14 +440,96 @@ class CVyAPI {
   // ---- end of 179-327 ----
 
   // ---- 328-405: colours, views and cursor, polyline and spline
-  // conversion, hooks and image library, printing and geometry output
-  // (reserved) ----
-#ifndef SWIG
-  QZ_RESERVED(328) QZ_RESERVED(329)
-  QZ_RESERVED_10(33) QZ_RESERVED_10(34) QZ_RESERVED_10(35) QZ_RESERVED_10(36) QZ_RESERVED_10(37)
-  QZ_RESERVED_10(38) QZ_RESERVED_10(39)
-  QZ_RESERVED(400) QZ_RESERVED(401) QZ_RESERVED(402) QZ_RESERVED(403) QZ_RESERVED(404) QZ_RESERVED(405)
-#endif
+  // conversion, hooks and image library, printing and geometry output ----
+  // 328-347: colours, views and cursor.
+  virtual int xqb_getcolorindex(int red, int green, int blue, int* colorIndex);
+  virtual int xqb_getbackgroundcolorref(VyColorRef* color);
+  virtual int xqb_getcolorref(int colorIndex, VyColorRef* color);
+  virtual int xqb_setcolorref(int colorIndex, VyColorRef color);
+  virtual int xqb_getdesktopcolor(int element, VyColorRef* color);
+  virtual int xqb_setdesktopcolor(int element, const VyColorRef* color);
+  virtual int xqb_getrgb(int colorIndex, int* rgb);
+  virtual int xqb_getactivedocumentA(char* documentName, int size);
+  virtual int xqb_getactivedocumentW(OdChar* documentName, int size);
+  virtual int xqb_set3dview(int viewport, int projection, const double* eye, const double* target, const double* up,
+                            double lensLength);
+  virtual int xqb_setviewA(const char* viewName, int viewport);
+  virtual int xqb_setviewW(const OdChar* viewName, int viewport);
+  virtual int xqb_getactvport(int* viewport);
+  virtual int xqb_setactvport(int viewport);
+  virtual int xqb_zoomext(int viewport);
+  virtual int xqb_gethandle(void** window);
+  virtual int xqb_compfontA(const char* fontFile, const char* compiledFile);
+  virtual int xqb_compfontW(const OdChar* fontFile, const OdChar* compiledFile);
+  virtual int xqb_setcursor(int viewport, cursordef cursor);
+  virtual int xqb_getcursor(int viewport, cursordef* cursor);
+
+  // 348-357: polyline and spline conversion, boundaries, metafile output.
+  virtual int xqb_poly2bspline(const xqb_name polyline, int degree);
+  virtual int xqb_bspline2poly(xqb_name spline);
+  virtual int xqb_poly2catrom_2d(const xqb_name polyline, int segments, double tension);
+  virtual int xqb_catrom2poly_2d(xqb_name curve);
+  virtual void* xqb_inputA(const char* prompt);
+  virtual void* xqb_inputW(const OdChar* prompt);
+  virtual int xqb_boundingbox(const xqb_name entity, double* lowerLeft, double* upperRight);
+  virtual int xqb_pcontour(const xqb_name boundary, int mode, const double* point, xqb_name contour);
+  virtual int xqb_wmfoutA(const char* fileName, const double* lowerLeft, const double* upperRight,
+                          unsigned char format, void* window, void* deviceContext, int width, int height);
+  virtual int xqb_wmfoutW(const OdChar* fileName, const double* lowerLeft, const double* upperRight,
+                          unsigned char format, void* window, void* deviceContext, int width, int height);
+
+  // 358-390: hooks, image library and preselection.
+  virtual int xqb_setselecthookA(xqb_selecthook hook, const char* appName);
+  virtual int xqb_setselecthookW(xqb_selecthook hook, const OdChar* appName);
+  virtual int xqb_setselecthookex(xqb_selecthookex hook, void* data);
+  virtual int xqb_delselecthook(xqb_selecthook hook);
+  virtual int xqb_delselecthookex(xqb_selecthookex hook);
+  virtual int xqb_purgeselecthooklist();
+  virtual int xqb_setmousehook(xqb_mousehook hook);
+  virtual int xqb_delmousehook(xqb_mousehook hook);
+  virtual int xqb_setdbmodhookA(xqb_dbmodhook hook, const char* appName);
+  virtual int xqb_setdbmodhookW(xqb_dbmodhook hook, const OdChar* appName);
+  virtual int xqb_deldbmodhook(xqb_dbmodhook hook);
+  virtual int xqb_purgedbmodhooklist();
+  virtual int xqb_entnext_dbhook(const xqb_name entity, xqb_name next);
+  virtual xqb_resbufA* xqb_entget_dbhookA(const xqb_name entity, bool withHooks = true);
+  virtual xqb_resbufW* xqb_entget_dbhookW(const xqb_name entity, bool withHooks = true);
+  virtual int xqb_entmod_dbhookA(const xqb_resbufA* entity);
+  virtual int xqb_entmod_dbhookW(const xqb_resbufW* entity);
+  virtual int xqb_entmod_type(int type);
+  virtual int xqb_isselecthook(xqb_selecthook hook);
+  virtual int xqb_isdbmodhook(xqb_dbmodhook hook);
+  virtual int xqb_ismousehook(xqb_mousehook hook);
+  virtual int xqb_setfunhelpA(const char* functionName, const char* helpFile, const char* topic);
+  virtual int xqb_setfunhelpW(const OdChar* functionName, const OdChar* helpFile, const OdChar* topic);
+  virtual int xqb_addimage2libA(const char* imageName, const void* image, int size, short imageType);
+  virtual int xqb_addimage2libW(const OdChar* imageName, const void* image, int size, short imageType);
+  virtual short xqb_getimagetypeA(const char* imageName);
+  virtual short xqb_getimagetypeW(const OdChar* imageName);
+  virtual int xqb_delimagefromlibA(const char* imageName);
+  virtual int xqb_delimagefromlibW(const OdChar* imageName);
+  virtual int xqb_remove(const xqb_name entity);
+  virtual int xqb_removeall();
+  virtual int xqb_remdelall();
+  virtual int xqb_setpreselect(const xqb_name selectionSet);
+
+  // 391-405: printing, redraw hooks, user images and geometry output.
+  virtual int xqb_getprofileslistA(char* profiles, int* count, size_t size);
+  virtual int xqb_getprofileslistW(OdChar* profiles, int* count, size_t size);
+  virtual int xqb_genout(const xqb_name entity, short flags, void* output, void* userData);
+  virtual int xqb_genout_enamesA(const xqb_resbufA* entities, void* output);
+  virtual int xqb_genout_enamesW(const xqb_resbufW* entities, void* output);
+  virtual int64_t xqb_AddUserImage(WORLDPOINT lowerLeft, WORLDPOINT upperRight, int imageType, void* image,
+                                   void* userData);
+  virtual int xqb_DeleteUserImage(int64_t image);
+  virtual int xqb_SetRedrawHook(xqb_redrawhook hook);
+  virtual void xqb_DelRedrawHook(xqb_redrawhook hook);
+  virtual int xqb_GetVportExtInfo(int viewport, xqb_VPORT_EXT_INFO* info);
+  virtual int xqb_SetPrintHook(xqb_printhook hook);
+  virtual void xqb_DelPrintHook(xqb_printhook hook);
+  virtual int xqb_GetPrintExtInfo(PRINT_EXT_INFO* info);
+  virtual int xqb_Vcs2PrinterPnt(double x, double y, double z, DEVPOINT* printerPoint);
+  virtual int xqb_GetLastViewportEntId(int64_t* entityId);
   // ---- end of 328-405 ----
 
   // ---- 406-594: configuration, registry, files and dictionaries, curve

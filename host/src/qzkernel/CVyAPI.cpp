@@ -2,12 +2,15 @@
 // returns a fixed non-zero result (hostctl/Legacy.h); the few that make,
 // release or write something do that besides.
 #include "qzkernel/CVyAPI.h"
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 #include "hostctl/Dialogs.h"
+#include "hostctl/Display.h"
 #include "hostctl/Legacy.h"
 #include "hostctl/LegacyEntities.h"
 #include "hostctl/Record.h"
@@ -32,6 +35,7 @@ std::set<xqb_resbufW*> g_linksW;
 inline const void* raw(const void* p) { return p; }
 inline const void* raw(xqb_function f) { return reinterpret_cast<const void*>(f); }
 inline int raw(bool b) { return b ? 1 : 0; }
+inline const std::string& raw(const std::string& text) { return text; }
 template <class T>
 std::enable_if_t<std::is_arithmetic<T>::value, T> raw(T v) { return v; }
 
@@ -612,6 +616,164 @@ void nextEntityChainW(xqb_resbufW* chain) {
 // ---- end of 179-327 ----
 
 // ---- 328-405 ----
+// Colours, views and cursor, conversions, hooks, printing.
+// Doubles are recorded exactly (hexadecimal), hooks by their address, the
+// by-value records by their contents. The mouse hooks installed stay in a
+// list that the test control calls, as the host would.
+namespace {
+std::string exact(double d) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%a", d);
+  return text;
+}
+template <class R, class... P>
+const void* fn(R (*hook)(P...)) { return reinterpret_cast<const void*>(hook); }
+std::string contents(const VyColorRef& color) { return "color:" + std::to_string(color.value); }
+std::string contents(const cursordef& cursor) {
+  std::string text = "cursor:" + std::to_string(cursor.cursorstyle);
+  double points[6];
+  std::memcpy(points, cursor.cursorpnt1, sizeof points);
+  for (double d : points) text += "," + exact(d);
+  return text;
+}
+std::string contents(const WORLDPOINT& point) { return "point:" + exact(point.x) + "," + exact(point.y); }
+std::vector<xqb_mousehook> g_mouseHooks;
+}  // namespace
+
+QZ_OP(int, xqb_getcolorindex, (int red, int green, int blue, int* colorIndex), (red, green, blue, colorIndex))
+QZ_OP(int, xqb_getbackgroundcolorref, (VyColorRef* color), (color))
+QZ_OP(int, xqb_getcolorref, (int colorIndex, VyColorRef* color), (colorIndex, color))
+QZ_OP(int, xqb_setcolorref, (int colorIndex, VyColorRef color), (colorIndex, contents(color)))
+QZ_OP(int, xqb_getdesktopcolor, (int element, VyColorRef* color), (element, color))
+QZ_OP(int, xqb_setdesktopcolor, (int element, const VyColorRef* color), (element, color))
+QZ_OP(int, xqb_getrgb, (int colorIndex, int* rgb), (colorIndex, rgb))
+QZ_OP(int, xqb_getactivedocumentA, (char* documentName, int size), (documentName, size))
+QZ_OP(int, xqb_getactivedocumentW, (OdChar* documentName, int size), (documentName, size))
+QZ_OP(int, xqb_set3dview,
+      (int viewport, int projection, const double* eye, const double* target, const double* up, double lensLength),
+      (viewport, projection, eye, target, up, exact(lensLength)))
+QZ_OP(int, xqb_setviewA, (const char* viewName, int viewport), (viewName, viewport))
+QZ_OP(int, xqb_setviewW, (const OdChar* viewName, int viewport), (viewName, viewport))
+QZ_OP(int, xqb_getactvport, (int* viewport), (viewport))
+QZ_OP(int, xqb_setactvport, (int viewport), (viewport))
+QZ_OP(int, xqb_zoomext, (int viewport), (viewport))
+QZ_OP(int, xqb_gethandle, (void** window), (window))
+QZ_OP(int, xqb_compfontA, (const char* fontFile, const char* compiledFile), (fontFile, compiledFile))
+QZ_OP(int, xqb_compfontW, (const OdChar* fontFile, const OdChar* compiledFile), (fontFile, compiledFile))
+// The host may change its own copy of the record; the caller's stays.
+int CVyAPI::xqb_setcursor(int viewport, cursordef cursor) {
+  int status = qzOp<int>("xqb_setcursor")(viewport, contents(cursor));
+  std::memset(&cursor, 0xEE, sizeof cursor);
+  return status;
+}
+QZ_OP(int, xqb_getcursor, (int viewport, cursordef* cursor), (viewport, cursor))
+
+QZ_OP(int, xqb_poly2bspline, (const xqb_name polyline, int degree), (polyline, degree))
+QZ_OP(int, xqb_bspline2poly, (xqb_name spline), (spline))
+QZ_OP(int, xqb_poly2catrom_2d, (const xqb_name polyline, int segments, double tension),
+      (polyline, segments, exact(tension)))
+QZ_OP(int, xqb_catrom2poly_2d, (xqb_name curve), (curve))
+QZ_OP(void*, xqb_inputA, (const char* prompt), (prompt))
+QZ_OP(void*, xqb_inputW, (const OdChar* prompt), (prompt))
+QZ_OP(int, xqb_boundingbox, (const xqb_name entity, double* lowerLeft, double* upperRight),
+      (entity, lowerLeft, upperRight))
+QZ_OP(int, xqb_pcontour, (const xqb_name boundary, int mode, const double* point, xqb_name contour),
+      (boundary, mode, point, contour))
+QZ_OP(int, xqb_wmfoutA,
+      (const char* fileName, const double* lowerLeft, const double* upperRight, unsigned char format, void* window,
+       void* deviceContext, int width, int height),
+      (fileName, lowerLeft, upperRight, int(format), window, deviceContext, width, height))
+QZ_OP(int, xqb_wmfoutW,
+      (const OdChar* fileName, const double* lowerLeft, const double* upperRight, unsigned char format, void* window,
+       void* deviceContext, int width, int height),
+      (fileName, lowerLeft, upperRight, int(format), window, deviceContext, width, height))
+
+QZ_OP(int, xqb_setselecthookA, (xqb_selecthook hook, const char* appName), (fn(hook), appName))
+QZ_OP(int, xqb_setselecthookW, (xqb_selecthook hook, const OdChar* appName), (fn(hook), appName))
+QZ_OP(int, xqb_setselecthookex, (xqb_selecthookex hook, void* data), (fn(hook), data))
+QZ_OP(int, xqb_delselecthook, (xqb_selecthook hook), (fn(hook)))
+QZ_OP(int, xqb_delselecthookex, (xqb_selecthookex hook), (fn(hook)))
+QZ_OP(int, xqb_purgeselecthooklist, (), ())
+int CVyAPI::xqb_setmousehook(xqb_mousehook hook) {
+  int status = qzOp<int>("xqb_setmousehook")(fn(hook));
+  g_mouseHooks.push_back(hook);
+  return status;
+}
+int CVyAPI::xqb_delmousehook(xqb_mousehook hook) {
+  int status = qzOp<int>("xqb_delmousehook")(fn(hook));
+  for (auto it = g_mouseHooks.begin(); it != g_mouseHooks.end(); ++it)
+    if (*it == hook) {
+      g_mouseHooks.erase(it);
+      break;
+    }
+  return status;
+}
+QZ_OP(int, xqb_setdbmodhookA, (xqb_dbmodhook hook, const char* appName), (fn(hook), appName))
+QZ_OP(int, xqb_setdbmodhookW, (xqb_dbmodhook hook, const OdChar* appName), (fn(hook), appName))
+QZ_OP(int, xqb_deldbmodhook, (xqb_dbmodhook hook), (fn(hook)))
+QZ_OP(int, xqb_purgedbmodhooklist, (), ())
+QZ_OP(int, xqb_entnext_dbhook, (const xqb_name entity, xqb_name next), (entity, next))
+QZ_OP(xqb_resbufA*, xqb_entget_dbhookA, (const xqb_name entity, bool withHooks), (entity, withHooks))
+QZ_OP(xqb_resbufW*, xqb_entget_dbhookW, (const xqb_name entity, bool withHooks), (entity, withHooks))
+QZ_OP(int, xqb_entmod_dbhookA, (const xqb_resbufA* entity), (entity))
+QZ_OP(int, xqb_entmod_dbhookW, (const xqb_resbufW* entity), (entity))
+QZ_OP(int, xqb_entmod_type, (int type), (type))
+QZ_OP(int, xqb_isselecthook, (xqb_selecthook hook), (fn(hook)))
+QZ_OP(int, xqb_isdbmodhook, (xqb_dbmodhook hook), (fn(hook)))
+QZ_OP(int, xqb_ismousehook, (xqb_mousehook hook), (fn(hook)))
+QZ_OP(int, xqb_setfunhelpA, (const char* functionName, const char* helpFile, const char* topic),
+      (functionName, helpFile, topic))
+QZ_OP(int, xqb_setfunhelpW, (const OdChar* functionName, const OdChar* helpFile, const OdChar* topic),
+      (functionName, helpFile, topic))
+QZ_OP(int, xqb_addimage2libA, (const char* imageName, const void* image, int size, short imageType),
+      (imageName, image, size, imageType))
+QZ_OP(int, xqb_addimage2libW, (const OdChar* imageName, const void* image, int size, short imageType),
+      (imageName, image, size, imageType))
+QZ_OP(short, xqb_getimagetypeA, (const char* imageName), (imageName))
+QZ_OP(short, xqb_getimagetypeW, (const OdChar* imageName), (imageName))
+QZ_OP(int, xqb_delimagefromlibA, (const char* imageName), (imageName))
+QZ_OP(int, xqb_delimagefromlibW, (const OdChar* imageName), (imageName))
+QZ_OP(int, xqb_remove, (const xqb_name entity), (entity))
+QZ_OP(int, xqb_removeall, (), ())
+QZ_OP(int, xqb_remdelall, (), ())
+QZ_OP(int, xqb_setpreselect, (const xqb_name selectionSet), (selectionSet))
+
+QZ_OP(int, xqb_getprofileslistA, (char* profiles, int* count, size_t size), (profiles, count, size))
+QZ_OP(int, xqb_getprofileslistW, (OdChar* profiles, int* count, size_t size), (profiles, count, size))
+QZ_OP(int, xqb_genout, (const xqb_name entity, short flags, void* output, void* userData),
+      (entity, flags, output, userData))
+QZ_OP(int, xqb_genout_enamesA, (const xqb_resbufA* entities, void* output), (entities, output))
+QZ_OP(int, xqb_genout_enamesW, (const xqb_resbufW* entities, void* output), (entities, output))
+int64_t CVyAPI::xqb_AddUserImage(WORLDPOINT lowerLeft, WORLDPOINT upperRight, int imageType, void* image,
+                                 void* userData) {
+  int64_t status =
+      qzOp<int64_t>("xqb_AddUserImage")(contents(lowerLeft), contents(upperRight), imageType, image, userData);
+  lowerLeft.x = upperRight.y = -1;
+  return status;
+}
+QZ_OP(int, xqb_DeleteUserImage, (int64_t image), (image))
+QZ_OP(int, xqb_SetRedrawHook, (xqb_redrawhook hook), (fn(hook)))
+QZ_OP(void, xqb_DelRedrawHook, (xqb_redrawhook hook), (fn(hook)))
+QZ_OP(int, xqb_GetVportExtInfo, (int viewport, xqb_VPORT_EXT_INFO* info), (viewport, info))
+QZ_OP(int, xqb_SetPrintHook, (xqb_printhook hook), (fn(hook)))
+QZ_OP(void, xqb_DelPrintHook, (xqb_printhook hook), (fn(hook)))
+QZ_OP(int, xqb_GetPrintExtInfo, (PRINT_EXT_INFO* info), (info))
+QZ_OP(int, xqb_Vcs2PrinterPnt, (double x, double y, double z, DEVPOINT* printerPoint),
+      (exact(x), exact(y), exact(z), printerPoint))
+QZ_OP(int, xqb_GetLastViewportEntId, (int64_t* entityId), (entityId))
+
+namespace hostctl {
+int callMouseHooks(int message, int keys, const double* point) {
+  int last = 0;
+  for (xqb_mousehook hook : std::vector<xqb_mousehook>(g_mouseHooks)) last = hook(message, keys, point);
+  return last;
+}
+int mouseHookCount() { return int(g_mouseHooks.size()); }
+void forgetMouseHooks() { g_mouseHooks.clear(); }
+}  // namespace hostctl
+extern "C" int QortStandIn_CallMouseHooks(int message, int keys, const double* point) {
+  return hostctl::callMouseHooks(message, keys, point);
+}
 // ---- end of 328-405 ----
 
 // ---- 406-594 ----
