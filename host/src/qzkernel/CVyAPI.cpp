@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -33,9 +34,18 @@ std::set<xqb_resbufW*> g_linksW;
 // Arguments as the host receives them: every pointer (texts too) as its
 // address, booleans as 1 or 0.
 inline const void* raw(const void* p) { return p; }
-inline const void* raw(xqb_function f) { return reinterpret_cast<const void*>(f); }
+// Functions (actions, hooks) as their address.
+template <class R, class... P>
+const void* raw(R (*function)(P...)) { return reinterpret_cast<const void*>(function); }
 inline int raw(bool b) { return b ? 1 : 0; }
 inline const std::string& raw(const std::string& text) { return text; }
+// A double recorded to its last bit (hexadecimal).
+struct Exact {
+  double value;
+};
+Exact exact(double value) { return Exact{value}; }
+const Exact& raw(const Exact& e) { return e; }
+std::ostream& operator<<(std::ostream& o, const Exact& e) { return o << std::hexfloat << e.value << std::defaultfloat; }
 template <class T>
 std::enable_if_t<std::is_arithmetic<T>::value, T> raw(T v) { return v; }
 
@@ -617,26 +627,24 @@ void nextEntityChainW(xqb_resbufW* chain) {
 
 // ---- 328-405 ----
 // Colours, views and cursor, conversions, hooks, printing.
-// Doubles are recorded exactly (hexadecimal), hooks by their address, the
+// Doubles are recorded exactly, hooks by their address, the
 // by-value records by their contents. The mouse hooks installed stay in a
 // list that the test control calls, as the host would.
 namespace {
-std::string exact(double d) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%a", d);
-  return text;
-}
-template <class R, class... P>
-const void* fn(R (*hook)(P...)) { return reinterpret_cast<const void*>(hook); }
 std::string contents(const VyColorRef& color) { return "color:" + std::to_string(color.value); }
 std::string contents(const cursordef& cursor) {
-  std::string text = "cursor:" + std::to_string(cursor.cursorstyle);
+  std::ostringstream text;
+  text << "cursor:" << cursor.cursorstyle;
   double points[6];
   std::memcpy(points, cursor.cursorpnt1, sizeof points);
-  for (double d : points) text += "," + exact(d);
-  return text;
+  for (double d : points) text << ',' << exact(d);
+  return text.str();
 }
-std::string contents(const WORLDPOINT& point) { return "point:" + exact(point.x) + "," + exact(point.y); }
+std::string contents(const WORLDPOINT& point) {
+  std::ostringstream text;
+  text << "point:" << exact(point.x) << ',' << exact(point.y);
+  return text.str();
+}
 std::vector<xqb_mousehook> g_mouseHooks;
 }  // namespace
 
@@ -688,19 +696,19 @@ QZ_OP(int, xqb_wmfoutW,
        void* deviceContext, int width, int height),
       (fileName, lowerLeft, upperRight, int(format), window, deviceContext, width, height))
 
-QZ_OP(int, xqb_setselecthookA, (xqb_selecthook hook, const char* appName), (fn(hook), appName))
-QZ_OP(int, xqb_setselecthookW, (xqb_selecthook hook, const OdChar* appName), (fn(hook), appName))
-QZ_OP(int, xqb_setselecthookex, (xqb_selecthookex hook, void* data), (fn(hook), data))
-QZ_OP(int, xqb_delselecthook, (xqb_selecthook hook), (fn(hook)))
-QZ_OP(int, xqb_delselecthookex, (xqb_selecthookex hook), (fn(hook)))
+QZ_OP(int, xqb_setselecthookA, (xqb_selecthook hook, const char* appName), (hook, appName))
+QZ_OP(int, xqb_setselecthookW, (xqb_selecthook hook, const OdChar* appName), (hook, appName))
+QZ_OP(int, xqb_setselecthookex, (xqb_selecthookex hook, void* data), (hook, data))
+QZ_OP(int, xqb_delselecthook, (xqb_selecthook hook), (hook))
+QZ_OP(int, xqb_delselecthookex, (xqb_selecthookex hook), (hook))
 QZ_OP(int, xqb_purgeselecthooklist, (), ())
 int CVyAPI::xqb_setmousehook(xqb_mousehook hook) {
-  int status = qzOp<int>("xqb_setmousehook")(fn(hook));
+  int status = qzOp<int>("xqb_setmousehook")(hook);
   g_mouseHooks.push_back(hook);
   return status;
 }
 int CVyAPI::xqb_delmousehook(xqb_mousehook hook) {
-  int status = qzOp<int>("xqb_delmousehook")(fn(hook));
+  int status = qzOp<int>("xqb_delmousehook")(hook);
   for (auto it = g_mouseHooks.begin(); it != g_mouseHooks.end(); ++it)
     if (*it == hook) {
       g_mouseHooks.erase(it);
@@ -708,9 +716,9 @@ int CVyAPI::xqb_delmousehook(xqb_mousehook hook) {
     }
   return status;
 }
-QZ_OP(int, xqb_setdbmodhookA, (xqb_dbmodhook hook, const char* appName), (fn(hook), appName))
-QZ_OP(int, xqb_setdbmodhookW, (xqb_dbmodhook hook, const OdChar* appName), (fn(hook), appName))
-QZ_OP(int, xqb_deldbmodhook, (xqb_dbmodhook hook), (fn(hook)))
+QZ_OP(int, xqb_setdbmodhookA, (xqb_dbmodhook hook, const char* appName), (hook, appName))
+QZ_OP(int, xqb_setdbmodhookW, (xqb_dbmodhook hook, const OdChar* appName), (hook, appName))
+QZ_OP(int, xqb_deldbmodhook, (xqb_dbmodhook hook), (hook))
 QZ_OP(int, xqb_purgedbmodhooklist, (), ())
 QZ_OP(int, xqb_entnext_dbhook, (const xqb_name entity, xqb_name next), (entity, next))
 QZ_OP(xqb_resbufA*, xqb_entget_dbhookA, (const xqb_name entity, bool withHooks), (entity, withHooks))
@@ -718,9 +726,9 @@ QZ_OP(xqb_resbufW*, xqb_entget_dbhookW, (const xqb_name entity, bool withHooks),
 QZ_OP(int, xqb_entmod_dbhookA, (const xqb_resbufA* entity), (entity))
 QZ_OP(int, xqb_entmod_dbhookW, (const xqb_resbufW* entity), (entity))
 QZ_OP(int, xqb_entmod_type, (int type), (type))
-QZ_OP(int, xqb_isselecthook, (xqb_selecthook hook), (fn(hook)))
-QZ_OP(int, xqb_isdbmodhook, (xqb_dbmodhook hook), (fn(hook)))
-QZ_OP(int, xqb_ismousehook, (xqb_mousehook hook), (fn(hook)))
+QZ_OP(int, xqb_isselecthook, (xqb_selecthook hook), (hook))
+QZ_OP(int, xqb_isdbmodhook, (xqb_dbmodhook hook), (hook))
+QZ_OP(int, xqb_ismousehook, (xqb_mousehook hook), (hook))
 QZ_OP(int, xqb_setfunhelpA, (const char* functionName, const char* helpFile, const char* topic),
       (functionName, helpFile, topic))
 QZ_OP(int, xqb_setfunhelpW, (const OdChar* functionName, const OdChar* helpFile, const OdChar* topic),
@@ -752,11 +760,11 @@ int64_t CVyAPI::xqb_AddUserImage(WORLDPOINT lowerLeft, WORLDPOINT upperRight, in
   return status;
 }
 QZ_OP(int, xqb_DeleteUserImage, (int64_t image), (image))
-QZ_OP(int, xqb_SetRedrawHook, (xqb_redrawhook hook), (fn(hook)))
-QZ_OP(void, xqb_DelRedrawHook, (xqb_redrawhook hook), (fn(hook)))
+QZ_OP(int, xqb_SetRedrawHook, (xqb_redrawhook hook), (hook))
+QZ_OP(void, xqb_DelRedrawHook, (xqb_redrawhook hook), (hook))
 QZ_OP(int, xqb_GetVportExtInfo, (int viewport, xqb_VPORT_EXT_INFO* info), (viewport, info))
-QZ_OP(int, xqb_SetPrintHook, (xqb_printhook hook), (fn(hook)))
-QZ_OP(void, xqb_DelPrintHook, (xqb_printhook hook), (fn(hook)))
+QZ_OP(int, xqb_SetPrintHook, (xqb_printhook hook), (hook))
+QZ_OP(void, xqb_DelPrintHook, (xqb_printhook hook), (hook))
 QZ_OP(int, xqb_GetPrintExtInfo, (PRINT_EXT_INFO* info), (info))
 QZ_OP(int, xqb_Vcs2PrinterPnt, (double x, double y, double z, DEVPOINT* printerPoint),
       (exact(x), exact(y), exact(z), printerPoint))
@@ -778,14 +786,6 @@ extern "C" int QortStandIn_CallMouseHooks(int message, int keys, const double* p
 
 // ---- 406-594 ----
 namespace {
-// A double recorded to its last bit.
-struct Exact {
-  double value;
-};
-Exact exact(double value) { return Exact{value}; }
-const Exact& raw(const Exact& e) { return e; }
-std::ostream& operator<<(std::ostream& o, const Exact& e) { return o << std::hexfloat << e.value << std::defaultfloat; }
-
 // The wide tile action last registered, with its dialog and key; the test
 // control fires events at it.
 struct TileAction {
