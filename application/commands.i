@@ -27,7 +27,6 @@ struct QortSecretString {
 
 /* Result-buffer chains: raw pointers in (held for the call), results
    detached with the host's one reference. */
-%od_smartptr(OdResBuf)
 %apply OdSmartPtr< OdResBuf > DETACHED {
   OdSmartPtr< OdResBuf > CVySystemServices::SendStringToExecute,
   OdSmartPtr< OdResBuf > CVySystemServices::ExecuteStringOnPause

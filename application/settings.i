@@ -7,7 +7,6 @@
 #include "qzkernel/CVySettings.h"
 %}
 
-%od_smartptr(OdResBuf)
 %apply OdSmartPtr< OdResBuf > DETACHED { OdSmartPtr< OdResBuf > CVySettings::Read };
 
 %include "qzkernel/CVySettings.h"

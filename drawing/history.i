@@ -7,7 +7,6 @@
 %}
 
 /* An argument's chain leaves detached: one reference for the caller. */
-%od_smartptr(OdResBuf)
 %apply OdSmartPtr< OdResBuf > DETACHED { OdSmartPtr< OdResBuf > CVyHistoryArg::GetData };
 
 %include "qzkernel/CVyHistoryObject.h"

@@ -54,3 +54,12 @@
   static const char *getRealClassName(const Class *realClassObject) { return typeid(*realClassObject).name(); }
 }
 %enddef
+
+/* The SDK's result-buffer chain crosses in several areas (history
+   arguments, command execution, the settings store, the legacy
+   conversions): one form for all. Results are boxed unless an entry point
+   applies DETACHED. */
+%{
+#include "oda/OdResBuf.h"
+%}
+%od_smartptr(OdResBuf)

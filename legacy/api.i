@@ -11,9 +11,8 @@
 /* Every parameter of the host's name type is an ADS-name block. */
 %qort_ads_name(xqb_name)
 
-/* The host's result buffer: by value (a copy holding its own reference) and
-   as the in/out smart pointer of GetResBufQZW. */
-%od_smartptr(OdResBuf)
+/* The host's result buffer (the frame's form): by value, a copy holding its
+   own reference, and the in/out smart pointer of GetResBufQZW. */
 
 /* The caller's chain pointer that GetResBuf sets. */
 %qort_pointer_slot(xqb_resbufW)
