@@ -21,7 +21,7 @@ typedef OdSmartPtr<class OdRxObject> OdRxObjectPtr;
 
 class OdRxObject {
  protected:
-  OdRxObject() {}
+  OdRxObject();
  public:
   ODRX_HEAP_OPERATORS()
   virtual ~OdRxObject();

@@ -1,9 +1,16 @@
 #include "oda/OdError.h"
+#include <atomic>
+#include "hostctl/Live.h"
 
 ODRX_DEFINE_MEMBERS_IMPL(OdErrorContext, OdRxObject, OdErrorContext)
 
-OdErrorContext::OdErrorContext() {}
-OdErrorContext::~OdErrorContext() {}
+namespace {
+std::atomic<int> g_liveContexts{0};
+}
+int hostctl::liveErrorContexts() { return g_liveContexts.load(); }
+
+OdErrorContext::OdErrorContext() { ++g_liveContexts; }
+OdErrorContext::~OdErrorContext() { --g_liveContexts; }
 OdString OdErrorContext::description() const { return m_description; }
 OdResult OdErrorContext::code() const { return m_code; }
 OdErrorContext* OdErrorContext::previousError() const { return nullptr; }

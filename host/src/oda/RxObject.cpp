@@ -1,8 +1,16 @@
 #include "oda/RxObject.h"
 #include <cstring>
+#include <atomic>
+#include "hostctl/Live.h"
 #include "hostctl/Record.h"
 
-OdRxObject::~OdRxObject() {}
+namespace {
+std::atomic<int> g_liveObjects{0};
+}
+
+OdRxObject::OdRxObject() { ++g_liveObjects; }
+OdRxObject::~OdRxObject() { --g_liveObjects; }
+int hostctl::liveRxObjects() { return g_liveObjects.load(); }
 
 OdRxClass* OdRxObject::desc() {
   static OdRxClass s_class("OdRxObject", nullptr);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <mutex>
 #include <unordered_map>
+#include "hostctl/Live.h"
 #include "hostctl/Record.h"
 #include "qzkernel/WString.h"
 
@@ -25,6 +26,7 @@ std::unordered_map<const CVyString*, Extra>& extras() {
   return *m;
 }
 std::atomic<int> g_extraCount{0};
+std::atomic<int> g_liveStrings{0};
 
 unsigned int codePageOf(const CVyString* s) {
   if (g_extraCount.load() == 0) return 0;
@@ -155,21 +157,29 @@ QString narrowFormat(const char* format, va_list args) {
 
 }  // namespace
 
-CVyString::CVyString() {}
-CVyString::CVyString(const CVyString& other) : m_text(other.m_text) { setCodePageOf(this, codePageOf(&other)); }
+int hostctl::liveHostStrings() { return g_liveStrings.load(); }
+int hostctl::hostStringExtras() { return g_extraCount.load(); }
+
+CVyString::CVyString() { ++g_liveStrings; }
+CVyString::CVyString(const CVyString& other) : m_text(other.m_text) { ++g_liveStrings; setCodePageOf(this, codePageOf(&other)); }
 CVyString::CVyString(CVyString&& other) noexcept : m_text(std::move(other.m_text)) {
+  ++g_liveStrings;
   setCodePageOf(this, codePageOf(&other));
 }
-CVyString::CVyString(const OdString& text) : m_text(fromOd(text)) {}
-CVyString::CVyString(const OdString& text, unsigned int codePage) : m_text(fromOd(text)) { setCodePageOf(this, codePage); }
-CVyString::CVyString(const Wt::WString& text) : m_text(QString::fromStdU16String(text.value())) {}
+CVyString::CVyString(const OdString& text) : m_text(fromOd(text)) { ++g_liveStrings; }
+CVyString::CVyString(const OdString& text, unsigned int codePage) : m_text(fromOd(text)) { ++g_liveStrings; setCodePageOf(this, codePage); }
+CVyString::CVyString(const Wt::WString& text) : m_text(QString::fromStdU16String(text.value())) { ++g_liveStrings; }
 CVyString::CVyString(const Wt::WString& text, unsigned int codePage) : m_text(QString::fromStdU16String(text.value())) {
+  ++g_liveStrings;
   setCodePageOf(this, codePage);
 }
-CVyString::CVyString(const unsigned short* text) : m_text(fromU16(text)) {}
-CVyString::CVyString(const OdChar* text) : m_text(fromW(text)) {}
-CVyString::CVyString(const QString& text) : m_text(text) {}
-CVyString::~CVyString() { forget(this); }
+CVyString::CVyString(const unsigned short* text) : m_text(fromU16(text)) { ++g_liveStrings; }
+CVyString::CVyString(const OdChar* text) : m_text(fromW(text)) { ++g_liveStrings; }
+CVyString::CVyString(const QString& text) : m_text(text) { ++g_liveStrings; }
+CVyString::~CVyString() {
+  --g_liveStrings;
+  forget(this);
+}
 
 CVyString CVyString::from_ansi_str(const char* text) {
   return CVyString(text ? codecFor(0)->toUnicode(text) : QString());
