@@ -21,6 +21,9 @@ void failNextCall(std::function<void()> thrower);
 // nothing and formats nothing, but an armed failure still runs: for
 // measurements, where the records would cost more than the call.
 void setRecording(bool on);
+// Every recorded call on the calling thread runs this instead of returning,
+// until it is cleared with an empty function: for runs on several threads.
+void failCallsOnThisThread(std::function<void()> thrower);
 // odrxAlloc returns null for the next n allocations.
 void failNextAllocs(int n);
 // odrxAlloc fills what it hands out with this byte (-1: leaves it as is).

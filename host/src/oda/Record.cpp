@@ -9,6 +9,7 @@ std::vector<std::string> g_calls;
 std::function<void()> g_thrower;
 std::atomic<bool> g_armed{false};
 std::atomic<bool> g_recording{true};
+thread_local std::function<void()> t_thrower;
 }  // namespace
 
 std::vector<std::string> calls() { std::lock_guard<std::mutex> l(g_mutex); return g_calls; }
@@ -20,6 +21,7 @@ void failNextCall(std::function<void()> thrower) {
   g_armed.store(bool(g_thrower));
 }
 void setRecording(bool on) { g_recording.store(on); }
+void failCallsOnThisThread(std::function<void()> thrower) { t_thrower = std::move(thrower); }
 
 namespace detail {
 void append(const std::string& line) {
@@ -35,17 +37,20 @@ void append(const std::string& line) {
     g_armed.store(false);
   }
   if (t) t();
+  if (t_thrower) t_thrower();
 }
 bool recording() { return g_recording.load(std::memory_order_relaxed); }
 void runArmed() {
-  if (!g_armed.load()) return;
-  std::function<void()> t;
-  {
-    std::lock_guard<std::mutex> l(g_mutex);
-    t.swap(g_thrower);
-    g_armed.store(false);
+  if (g_armed.load()) {
+    std::function<void()> t;
+    {
+      std::lock_guard<std::mutex> l(g_mutex);
+      t.swap(g_thrower);
+      g_armed.store(false);
+    }
+    if (t) t();
   }
-  if (t) t();
+  if (t_thrower) t_thrower();
 }
 void put(std::ostream& o, const OdChar* s) {
   if (!s) { o << "null"; return; }

@@ -1,0 +1,317 @@
+// The legacy result buffers: chains of 8-bit (A) and wide (W) links built
+// from the input (types, values, texts, binary data and links, set in any
+// order), walked through the accessors, handed to the host's conversions
+// and releases, and given back. Every member reads back what was last set
+// in it, and no setter may touch memory that it does not own.
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+#include "FuzzInput.h"
+#include "hostctl/Services.h"
+#include "qzkernel/CVyAPI.h"
+#include "qzkernel/xqb_resbuf.h"
+
+namespace {
+
+using fuzz::check;
+
+harness::Boundary* g_b;
+template <class F>
+F* fn(const std::string& name) { return g_b->fn<F>(name.c_str()); }
+
+// Which union member a link holds, as last set.
+enum Member { kNone, kReal, kPoint, kInt, kLong, kInt64, kName, kText, kBinary, kCopied };
+
+struct Link {
+  bool wide;
+  void* record;
+  int16_t type = 0;
+  Member member = kNone;
+  uint64_t words[3] = {0, 0, 0};
+  std::string text;         // an 8-bit text or binary buffer the setter copied
+  std::u16string* wtext = nullptr;  // the wide text whose pointer the link holds
+  int16_t clen = 0;
+};
+
+class Run {
+ public:
+  explicit Run(fuzz::Input& in) : in(in) {}
+  ~Run() { release(); }
+
+  void run() {
+    for (int steps = 0; !in.empty() && steps < 96; ++steps) {
+      step();
+      check(g_b->arguments.empty() && g_b->hostErrors.empty(), "op " + std::to_string(last) + ": unexpected report");
+      hostctl::clearCalls();
+    }
+    walk(false);
+    walk(true);
+  }
+
+ private:
+  fuzz::Input& in;
+  std::vector<Link> links[2];  // the A chain and the W chain, in link order
+  std::deque<std::u16string> wideTexts;
+  int last = 0;
+
+  static std::string ep(bool wide, const char* rec, const char* op) {
+    return std::string(FUZZ_EP("")) + rec + (wide ? "W_" : "A_") + op;
+  }
+  static std::string named(bool wide, const char* name) { return std::string(FUZZ_EP("")) + name + (wide ? "W" : "A"); }
+  void* unionOf(const Link& l) { return fn<void*(void*)>(ep(l.wide, "xqb_resbuf", "resval_get"))(l.record); }
+  void* binaryOf(const Link& l) { return fn<void*(void*)>(ep(l.wide, "xqb_u_val", "rbinary_get"))(unionOf(l)); }
+
+  // Relinks a chain in its model's order.
+  void relink(bool wide) {
+    std::vector<Link>& c = links[wide];
+    for (size_t i = 0; i < c.size(); ++i)
+      fn<void(void*, void*)>(ep(wide, "xqb_resbuf", "rbnext_set"))(c[i].record, i + 1 < c.size() ? c[i + 1].record : nullptr);
+  }
+
+  // Follows rbnext from the head and reads every link against the model.
+  void walk(bool wide) {
+    std::vector<Link>& c = links[wide];
+    void* p = c.empty() ? nullptr : c[0].record;
+    for (size_t i = 0; i < c.size(); ++i) {
+      check(p == c[i].record, "the chain does not follow the links set");
+      read(c[i]);
+      p = fn<void*(void*)>(ep(wide, "xqb_resbuf", "rbnext_get"))(p);
+    }
+    check(p == nullptr, "the chain does not end where it was ended");
+  }
+
+  void read(const Link& l) {
+    const std::string what = std::string(l.wide ? "W" : "A") + " link, member " + std::to_string(l.member);
+    check(fn<int16_t(void*)>(ep(l.wide, "xqb_resbuf", "restype_get"))(l.record) == l.type, what + ": type");
+    void* u = unionOf(l);
+    check(u == static_cast<char*>(l.record) + (l.wide ? 16 : 10), what + ": the union is not in the record");
+    switch (l.member) {
+      case kReal: {
+        double d = fn<double(void*)>(ep(l.wide, "xqb_u_val", "rreal_get"))(u);
+        uint64_t bits;
+        std::memcpy(&bits, &d, 8);
+        check(bits == l.words[0], what + ": real");
+        break;
+      }
+      case kPoint:
+      case kName:
+      case kCopied: {
+        const size_t n = l.member == kName ? 16 : 24;
+        const void* got = l.member == kName ? fn<void*(void*)>(ep(l.wide, "xqb_u_val", "rlname_get"))(u)
+                                            : fn<void*(void*)>(ep(l.wide, "xqb_u_val", "rpoint_get"))(u);
+        check(std::memcmp(got, l.words, n) == 0, what + ": bytes");
+        break;
+      }
+      case kInt: check(fn<int16_t(void*)>(ep(l.wide, "xqb_u_val", "rint_get"))(u) == int16_t(l.words[0]), what + ": int"); break;
+      case kLong: check(fn<int32_t(void*)>(ep(l.wide, "xqb_u_val", "rlong_get"))(u) == int32_t(l.words[0]), what + ": long"); break;
+      case kInt64: check(fn<long long(void*)>(FUZZ_EP("xqb_u_valW_mnInt64_get"))(u) == (long long)l.words[0], what + ": int64"); break;
+      case kText:
+        g_b->strings.clear();
+        g_b->wstrings.clear();
+        if (l.wide) {
+          fn<void*(void*)>(FUZZ_EP("xqb_u_valW_rstring_get"))(u);
+          check(l.wtext ? g_b->wstrings.size() == 1 && g_b->wstrings[0] == std::u16string(l.wtext->c_str()) : g_b->wstrings.empty(),
+                what + ": wide text");
+        } else {
+          fn<void*(void*)>(FUZZ_EP("xqb_u_valA_rstring_get"))(u);
+          check(g_b->strings.size() == 1 && g_b->strings[0] == l.text, what + ": text");
+        }
+        break;
+      case kBinary: {
+        void* bin = binaryOf(l);
+        check(bin == u, what + ": the binary record is not the union");
+        check(fn<int16_t(void*)>(ep(l.wide, "xqb_binary", "clen_get"))(bin) == l.clen, what + ": binary length");
+        g_b->strings.clear();
+        fn<void*(void*)>(ep(l.wide, "xqb_binary", "buf_get"))(bin);
+        check(g_b->strings.size() == 1 && g_b->strings[0] == l.text, what + ": binary data");
+        break;
+      }
+      case kNone: break;
+    }
+    g_b->strings.clear();
+    g_b->wstrings.clear();
+    g_b->stringHandles.clear();
+    g_b->wstringHandles.clear();
+  }
+
+  void setMember(Link& l) {
+    void* u = unionOf(l);
+    const uint8_t m = in.byte() % 8;
+    switch (m) {
+      case 0: {
+        double d = in.real();
+        fn<void(void*, double)>(ep(l.wide, "xqb_u_val", "rreal_set"))(u, d);
+        l.member = kReal;
+        std::memcpy(l.words, &d, 8);
+        break;
+      }
+      case 1:
+      case 2: {
+        uint64_t w[3];
+        for (uint64_t& x : w) x = uint64_t(in.u32()) << 32 | in.u32();
+        fn<void(void*, void*)>(ep(l.wide, "xqb_u_val", m == 1 ? "rpoint_set" : "rlname_set"))(u, w);
+        l.member = m == 1 ? kPoint : kName;
+        std::memcpy(l.words, w, sizeof w);
+        break;
+      }
+      case 3: {
+        int16_t v = int16_t(in.u16());
+        fn<void(void*, int16_t)>(ep(l.wide, "xqb_u_val", "rint_set"))(u, v);
+        l.member = kInt;
+        l.words[0] = uint64_t(uint16_t(v));
+        break;
+      }
+      case 4: {
+        int32_t v = in.i32();
+        if (l.wide && in.byte() & 1) {
+          long long v64 = (long long)(uint64_t(uint32_t(v)) << 32 | in.u32());
+          fn<void(void*, long long)>(FUZZ_EP("xqb_u_valW_mnInt64_set"))(u, v64);
+          l.member = kInt64;
+          l.words[0] = uint64_t(v64);
+        } else {
+          fn<void(void*, int32_t)>(ep(l.wide, "xqb_u_val", "rlong_set"))(u, v);
+          l.member = kLong;
+          l.words[0] = uint64_t(uint32_t(v));
+        }
+        break;
+      }
+      case 5: {  // a text, whatever the union held before
+        if (l.wide) {
+          const bool null = in.byte() % 8 == 0;
+          wideTexts.push_back(in.units(4096));
+          l.wtext = null ? nullptr : &wideTexts.back();
+          fn<void(void*, const OdChar*)>(FUZZ_EP("xqb_u_valW_rstring_set"))(
+              u, null ? nullptr : reinterpret_cast<const OdChar*>(l.wtext->c_str()));
+        } else {
+          std::string t = in.piece(65536);
+          fn<void(void*, const char*)>(FUZZ_EP("xqb_u_valA_rstring_set"))(u, t.c_str());
+          l.text = t.c_str();
+        }
+        l.member = kText;
+        break;
+      }
+      case 6: {  // binary data, whatever the union held before
+        void* bin = binaryOf(l);
+        std::string t = in.piece(4096);
+        int16_t clen = int16_t(in.u16());
+        fn<void(void*, const char*)>(ep(l.wide, "xqb_binary", "buf_set"))(bin, t.c_str());
+        fn<void(void*, int16_t)>(ep(l.wide, "xqb_binary", "clen_set"))(bin, clen);
+        l.member = kBinary;
+        l.text = t.c_str();
+        l.clen = clen;
+        break;
+      }
+      default: {  // the union copied from another link of the same form, unless that holds a text
+        std::vector<Link>& c = links[l.wide];
+        const Link& from = c[in.byte() % c.size()];
+        if (&from == &l || from.member == kText || from.member == kBinary) break;
+        uint64_t bytes[3];
+        std::memcpy(bytes, unionOf(from), 24);
+        // Whatever text this link owned goes first, as its owner would.
+        if (l.member == kText || l.member == kBinary) clearOwned(l);
+        fn<void(void*, void*)>(ep(l.wide, "xqb_resbuf", "resval_set"))(l.record, unionOf(from));
+        l.member = kCopied;
+        std::memcpy(l.words, bytes, 24);
+        break;
+      }
+    }
+  }
+
+  // Gives back a text or buffer the link's setter copied: set to null.
+  void clearOwned(Link& l) {
+    void* u = unionOf(l);
+    if (l.member == kText && !l.wide) fn<void(void*, const char*)>(FUZZ_EP("xqb_u_valA_rstring_set"))(u, nullptr);
+    if (l.member == kBinary) fn<void(void*, const char*)>(ep(l.wide, "xqb_binary", "buf_set"))(binaryOf(l), nullptr);
+    l.member = kNone;
+  }
+
+  void step() {
+    const bool wide = in.byte() & 1;
+    std::vector<Link>& c = links[wide];
+    CVyAPI* api = hostctl::standInVyAPI();
+    last = in.byte() % 8;
+    switch (last) {
+      case 0: {  // a new link, inserted anywhere in the chain
+        if (c.size() >= 32) return;
+        Link l;
+        l.wide = wide;
+        l.record = fn<void*()>(named(wide, "new_xqb_resbuf"))();
+        check(l.record != nullptr, "no record");
+        c.insert(c.begin() + in.byte() % (c.size() + 1), l);
+        relink(wide);
+        return;
+      }
+      case 1: {  // a link's type code
+        if (c.empty()) return;
+        Link& l = c[in.byte() % c.size()];
+        l.type = int16_t(in.u16());
+        fn<void(void*, int16_t)>(ep(wide, "xqb_resbuf", "restype_set"))(l.record, l.type);
+        return;
+      }
+      case 2:
+      case 3: {  // a value
+        if (c.empty()) return;
+        setMember(c[in.byte() % c.size()]);
+        return;
+      }
+      case 4: {  // a link read back
+        if (c.empty()) return;
+        read(c[in.byte() % c.size()]);
+        return;
+      }
+      case 5: {  // a link taken out of the chain and given back
+        if (c.empty()) return;
+        size_t i = in.byte() % c.size();
+        clearOwned(c[i]);
+        fn<void(void*)>(named(wide, "delete_xqb_resbuf"))(c[i].record);
+        c.erase(c.begin() + i);
+        relink(wide);
+        return;
+      }
+      case 6: {  // the host's conversions and release receive the chain itself
+        void* head = c.empty() ? nullptr : c[0].record;
+        const int whole = in.byte() & 1;
+        if (wide) fn<void*(void*, void*, int)>(FUZZ_EP("CVyAPI_ConvertToA__SWIG_0"))(api, head, whole);
+        else fn<void*(void*, void*, int)>(FUZZ_EP("CVyAPI_ConvertToW__SWIG_0"))(api, head, whole);
+        fn<int(void*, void*)>(named(wide, "CVyAPI_xqb_relrb"))(api, head);
+        return;
+      }
+      default: {  // conversions of one link: a null record is reported, never read
+        const bool nullSource = in.byte() & 1;
+        void* other = links[!wide].empty() ? nullptr : links[!wide][0].record;
+        void* self = c.empty() ? nullptr : c[0].record;
+        if (nullSource) self = nullptr;
+        if (wide) fn<void(void*, void*, void*)>(FUZZ_EP("CVyAPI_ConvertToA__SWIG_2"))(api, self, other);
+        else fn<void(void*, void*, void*)>(FUZZ_EP("CVyAPI_ConvertToW__SWIG_2"))(api, self, other);
+        if (!self || !other) {
+          const char* expected = !self ? (wide ? "xqb_resbufW const & type is null" : "xqb_resbufA const & type is null")
+                                       : (wide ? "xqb_resbufA & type is null" : "xqb_resbufW & type is null");
+          check(g_b->arguments.size() == 1 && g_b->arguments[0].message == expected, std::string("expected ") + expected);
+          g_b->reset();
+        }
+        return;
+      }
+    }
+  }
+
+  void release() {
+    for (int w = 0; w < 2; ++w) {
+      for (Link& l : links[w]) {
+        clearOwned(l);
+        fn<void(void*)>(named(w, "delete_xqb_resbuf"))(l.record);
+      }
+      links[w].clear();
+    }
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  g_b = &fuzz::boundary();
+  fuzz::Input in(data, size);
+  Run(in).run();
+  g_b->reset();
+  return 0;
+}
