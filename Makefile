@@ -65,7 +65,7 @@ fuzz: build-fuzz
 	  sh tests/fuzz/run.sh $$t $(FUZZ_SECONDS) tests/fuzz/corpus/$$topic build-fuzz/tests/fuzz/work/$$topic merge || exit 1; \
 	done
 
-SOAK_CALLS ?= 1000000
+SOAK_CALLS ?= 10000000
 soak: build
 	$(PERTURB) build/tests/soak/soak $(SOAK_CALLS)
 

@@ -35,4 +35,22 @@
   }
 %}
 
+/* The protected pair is reached through the director's forwarders. A
+   tracker that is not a director (one the host made) has none: these four
+   entry points then call nothing and return the neutral value, as the
+   input-context reactor's connect leaves a host reactor untouched. */
+%define %qort_director_only(METHOD)
+%exception CVyEdInputTracker::METHOD %{
+  if (!darg) return $null;
+  try {
+    $action
+  } catch (OdError &_e) {
+    qortReportHostError(_e);
+    return $null;
+  }
+%}
+%enddef
+%qort_director_only(addDrawables)
+%qort_director_only(removeDrawables)
+
 %include "qzkernel/CVyEdInputTracker.h"
