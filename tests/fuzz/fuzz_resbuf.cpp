@@ -2,7 +2,12 @@
 // from the input (types, values, texts, binary data and links, set in any
 // order), walked through the accessors, handed to the host's conversions
 // and releases, and given back. Every member reads back what was last set
-// in it, and no setter may touch memory that it does not own.
+// in it, and no setter may touch memory that it does not own. Beside them,
+// the records' bounded text copies: a text of any length into a character
+// array of a record holds at most its size less one, ends with a zero and
+// leaves every byte outside the array as it was.
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -11,6 +16,8 @@
 #include "hostctl/Services.h"
 #include "qzkernel/CVyAPI.h"
 #include "qzkernel/xqb_resbuf.h"
+#include "qzkernel/xqb_tablet.h"
+#include "qzkernel/xqb_wrzinfo.h"
 
 namespace {
 
@@ -33,6 +40,61 @@ struct Link {
   std::u16string* wtext = nullptr;  // the wide text whose pointer the link holds
   int16_t clen = 0;
 };
+
+// A character array of a record: where it is and how many units it holds.
+struct TextArray {
+  const char* record;  // the record's entry-point name
+  const char* field;
+  size_t recordSize, offset, units;
+  bool wide;
+};
+#define TEXT_ARRAY(R, F, WIDE) {#R, #F, sizeof(R), offsetof(R, F), sizeof(R::F) / sizeof(R::F[0]), WIDE}
+const TextArray kTextArrays[] = {
+    TEXT_ARRAY(xqb_tablet_rec, szMacro, false),   TEXT_ARRAY(xqb_tablet_recA, szTabSectionID, false),
+    TEXT_ARRAY(xqb_tablet_recA, szTabMenuID, false), TEXT_ARRAY(xqb_tablet_recW, szMacro, true),
+    TEXT_ARRAY(xqb_tablet_recW, szTabSectionID, true), TEXT_ARRAY(xqb_tablet_recW, szTabMenuID, true),
+    TEXT_ARRAY(XQB_WRZ_INFOA, szProjName, false), TEXT_ARRAY(XQB_WRZ_INFOA, szBem3, false),
+    TEXT_ARRAY(XQB_WRZ_INFOW, szDrNumber, true),  TEXT_ARRAY(XQB_WRZ_INFOW, szBem3, true),
+};
+
+// One bounded copy into a record that holds the input's bytes (as host
+// memory may), checked unit by unit and byte by byte around the array.
+void boundedCopy(fuzz::Input& in) {
+  const TextArray& t = kTextArrays[in.byte() % (sizeof kTextArrays / sizeof kTextArrays[0])];
+  const std::string base = std::string(FUZZ_EP("")) + t.record;
+  void* record = fn<void*()>(std::string(FUZZ_EP("new_")) + t.record)();
+  const uint8_t fill = in.byte();
+  std::memset(record, fill, t.recordSize);
+  std::vector<uint8_t> before(static_cast<uint8_t*>(record), static_cast<uint8_t*>(record) + t.recordSize);
+  const bool null = in.byte() % 8 == 0;
+  const size_t unit = t.wide ? 2 : 1;
+  std::u16string expected;  // the units the array must begin with
+  if (t.wide) {
+    std::u16string text = in.units(512);
+    fn<void(void*, const void*)>(base + "_" + t.field + "_set")(record, null ? nullptr : text.c_str());
+    expected = text.substr(0, std::min(text.find(u'\0'), t.units - 1));
+  } else {
+    std::string text = in.piece(4096);
+    fn<void(void*, const char*)>(base + "_" + t.field + "_set")(record, null ? nullptr : text.c_str());
+    for (char c : std::string(text.c_str()).substr(0, t.units - 1)) expected.push_back(char16_t(uint8_t(c)));
+  }
+  const uint8_t* after = static_cast<uint8_t*>(record);
+  const std::string what = std::string(t.record) + "." + t.field;
+  for (size_t i = 0; i < t.recordSize; ++i)
+    if (i < t.offset || i >= t.offset + t.units * unit)
+      check(after[i] == before[i], what + ": a byte outside the array changed");
+  auto unitAt = [&](size_t i) {
+    return t.wide ? char16_t(after[t.offset + 2 * i] | after[t.offset + 2 * i + 1] << 8) : char16_t(after[t.offset + i]);
+  };
+  if (null) {
+    check(unitAt(0) == 0, what + ": a null text leaves the first unit");
+    for (size_t i = 1; i < t.units; ++i) check(unitAt(i) == (t.wide ? char16_t(fill | fill << 8) : fill), what + ": a null text changed more than the first unit");
+  } else {
+    for (size_t i = 0; i < t.units; ++i)
+      check(unitAt(i) == (i < expected.size() ? expected[i] : 0), what + ": unit " + std::to_string(i));
+  }
+  fn<void(void*)>(std::string(FUZZ_EP("delete_")) + t.record)(record);
+}
 
 class Run {
  public:
@@ -230,8 +292,11 @@ class Run {
     const bool wide = in.byte() & 1;
     std::vector<Link>& c = links[wide];
     CVyAPI* api = hostctl::standInVyAPI();
-    last = in.byte() % 8;
+    last = in.byte() % 9;
     switch (last) {
+      case 8:
+        boundedCopy(in);
+        return;
       case 0: {  // a new link, inserted anywhere in the chain
         if (c.size() >= 32) return;
         Link l;
