@@ -4,9 +4,8 @@
    Texts. 8-bit texts (char *) and wide texts (const OdChar *) taken by an
    operation reach the host unchanged (SWIG's own pass-through); an 8-bit
    text result goes through the string callback (SWIG's char * result).
-   8-bit text pointer members are copied into a new array by their setter
-   (%qort_owned_text below: the old text is freed only when such a setter
-   made it); a wide
+   8-bit text pointer members are SWIG's char * members (the setter copies
+   into a new array and frees the old one with the array delete); a wide
    text pointer member is stored as given and read through the wide-string
    callback:
 
@@ -24,19 +23,7 @@
 %{
 #include <cstring>
 #include <new>
-#include "legacy/ownedtext.h"
 %}
-
-/* An 8-bit text member whose setter stores a copy of the text (null stays
-   null). SWIG's own form frees whatever the member held, which in a union
-   may be a number or a name, and in a host record the host's own text:
-   this one frees only a copy that it made itself.
-
-     %qort_owned_text(char *rstring)
-*/
-%define %qort_owned_text(DECL)
-%typemap(memberin) DECL %{ $1 = qortReplaceOwnedText($1, $input); %}
-%enddef
 
 /* Legacy records: new_ gives the record in zeroed memory from the standard
    allocation operator; delete_ gives it back with a sized delete of the

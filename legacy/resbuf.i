@@ -22,7 +22,5 @@
 %qort_byte_copy_array(xqb_name rlname)
 
 %apply const OdChar *WIDE_STRING_HANDLE { const OdChar *rstring };
-%qort_owned_text(char *rstring)
-%qort_owned_text(char *buf)
 
 %include "qzkernel/xqb_resbuf.h"

@@ -245,7 +245,9 @@ struct Soak {
     void* link = newLink();
     void* value = linkValue(link);
     setLong(value, int(r));
-    setText(value, "text over a number");
+    setLong(value, 0);  // cleared before a text goes in
+    setText(value, "text");
+    setText(value, "another text");  // frees the first copy
     getText(value);
     setText(value, nullptr);  // gives the copy back
     deleteLink(link);
