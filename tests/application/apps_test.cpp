@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include "harness/Harness.h"
+#include "harness/ServicesFixture.h"
 #include "hostctl/Application.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
@@ -26,20 +27,14 @@ using harness::addr;
 typedef void* Accessor(void*);
 typedef void Deleter(void*);
 
-std::string str(const CVyString& s) { return OdString(s).toUtf8(); }
-CVyString vy(const char* s) { return CVyString(QString::fromUtf8(s)); }
+using harness::str;
+using harness::vy;
 
-class AppsTest : public harness::BoundaryTest {
+class AppsTest : public harness::ServicesFixture {
  protected:
-  void SetUp() override {
-    BoundaryTest::SetUp();
-    hostctl::resetServices();
-    hostctl::clearCalls();
-  }
   void TearDown() override {
     hostctl::setMacros({"Module1.Main", "Module1.Draw", "Module2.Run"});
-    hostctl::resetServices();
-    BoundaryTest::TearDown();
+    ServicesFixture::TearDown();
   }
   template <class F>
   F* fn(const std::string& name) const { return b.fn<F>((API + name).c_str()); }

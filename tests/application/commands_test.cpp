@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include "harness/Harness.h"
+#include "harness/ServicesFixture.h"
 #include "hostctl/Application.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
@@ -25,8 +26,8 @@ using harness::addr;
 typedef void* Accessor(void*);
 typedef void Deleter(void*);
 
-std::string str(const CVyString& s) { return OdString(s).toUtf8(); }
-CVyString vy(const char* s) { return CVyString(QString::fromUtf8(s)); }
+using harness::str;
+using harness::vy;
 const OdChar* wide(const char16_t* s) { return reinterpret_cast<const OdChar*>(s); }
 
 // A fake that derives from the recording stand-in and overrides what a test
@@ -36,17 +37,11 @@ class FakeServices : public CVySystemServices {
   MOCK_METHOD(bool, GetPassword, (const CVyString&, bool, OdString&), (override));
 };
 
-class CommandsTest : public harness::BoundaryTest {
+class CommandsTest : public harness::ServicesFixture {
  protected:
-  void SetUp() override {
-    BoundaryTest::SetUp();
-    hostctl::resetServices();
-    hostctl::clearCalls();
-  }
   void TearDown() override {
     hostctl::watchStringDestruction(nullptr);
-    hostctl::resetServices();
-    BoundaryTest::TearDown();
+    ServicesFixture::TearDown();
   }
   void* services() const { return hostctl::standInSystemServices(); }
   template <class F>

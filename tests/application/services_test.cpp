@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 #include "harness/Harness.h"
+#include "harness/ServicesFixture.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "qzkernel/CVyBagFiler.h"
@@ -39,17 +40,8 @@ class FakeServices : public CVySystemServices {
   MOCK_METHOD(CVyGeomUtils*, GetGeomUtils, (), (override));
 };
 
-class ServicesTest : public harness::BoundaryTest {
+class ServicesTest : public harness::ServicesFixture {
  protected:
-  void SetUp() override {
-    BoundaryTest::SetUp();
-    hostctl::resetServices();
-    hostctl::clearCalls();
-  }
-  void TearDown() override {
-    hostctl::resetServices();
-    BoundaryTest::TearDown();
-  }
   void* services() const { return hostctl::standInSystemServices(); }
   // Any object: the bag filer's source is handed through unopened.
   OdSmartPtr<CVyGeometryClipper> source = CVyGeometryClipper::createObject();

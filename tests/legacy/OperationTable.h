@@ -32,22 +32,17 @@
 #include "harness/Harness.h"
 #include "hostctl/Legacy.h"
 #include "hostctl/Record.h"
+#include "harness/VirtualPosition.h"
 #include "hostctl/Services.h"
 #include "qzkernel/CVyAPI.h"
 
 namespace legacy {
 
 // The position of a virtual operation in the host's table (0 is the
-// destructor). A pointer to a virtual member holds 1 + the byte offset of
-// its slot; GCC gives the destructor two slots (complete and deleting), so
-// position p is slot p + 1.
+// destructor).
 template <class M>
 int positionOf(M member) {
-  static_assert(sizeof(M) == 2 * sizeof(std::ptrdiff_t), "a member pointer is two words");
-  std::ptrdiff_t words[2];
-  std::memcpy(words, &member, sizeof words);
-  if (!(words[0] & 1)) return -1;  // not virtual
-  return int((words[0] - 1) / std::ptrdiff_t(sizeof(void*))) - 1;
+  return harness::virtualPosition(member, harness::Destructor::Virtual);
 }
 
 struct Samples {

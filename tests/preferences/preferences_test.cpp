@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "harness/Harness.h"
+#include "harness/VirtualPosition.h"
 #include "hostctl/Preferences.h"
 #include "hostctl/Record.h"
 #include "oda/OdError.h"
@@ -421,14 +422,11 @@ TEST_F(Preferences, EveryPropertyCarriesEdgeValuesBothWays) {
   EXPECT_TRUE(b.hostErrors.empty());
 }
 
-// The interface Order of a virtual operation: its virtual-table slot in the
-// Itanium layout, where the virtual destructor (Order 0) takes two slots.
+// The interface Order of a virtual operation (the virtual destructor is
+// Order 0).
 template <class M>
 int order(M member) {
-  struct { std::ptrdiff_t ptr, adj; } raw;
-  static_assert(sizeof(member) == sizeof(raw), "a virtual member pointer of the Itanium layout");
-  std::memcpy(&raw, &member, sizeof raw);
-  return int((raw.ptr - 1) / sizeof(void*)) - 1;
+  return harness::virtualPosition(member, harness::Destructor::Virtual);
 }
 
 TEST_F(Preferences, OperationsStandAtTheirOrders) {
@@ -466,11 +464,7 @@ TEST_F(Preferences, OperationsStandAtTheirOrders) {
 // The system section has no virtual destructor: its first property stands
 // in the first slot (no destructor slots before it).
 TEST_F(Preferences, TheSystemSectionBeginsWithItsFirstProperty) {
-  auto slot = [](auto member) {
-    struct { std::ptrdiff_t ptr, adj; } raw;
-    std::memcpy(&raw, &member, sizeof raw);
-    return int((raw.ptr - 1) / sizeof(void*));
-  };
+  auto slot = [](auto member) { return harness::virtualPosition(member, harness::Destructor::None); };
   using S = CVyPreferencesSystem;
   EXPECT_EQ(slot(&S::GetDisplayOLEScale), 0);
   EXPECT_EQ(slot(&S::SetDisplayOLEScale), 1);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sstream>
 #include "harness/Harness.h"
+#include "harness/ServicesFixture.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "qzkernel/CVyRibbonContextualState.h"
@@ -15,17 +16,8 @@ namespace {
 
 using harness::addr;
 
-class UiTest : public harness::BoundaryTest {
+class UiTest : public harness::ServicesFixture {
  protected:
-  void SetUp() override {
-    BoundaryTest::SetUp();
-    hostctl::resetServices();
-    hostctl::clearCalls();
-  }
-  void TearDown() override {
-    hostctl::resetServices();
-    BoundaryTest::TearDown();
-  }
   int anchor = 0;
 };
 

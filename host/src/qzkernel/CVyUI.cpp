@@ -14,6 +14,7 @@
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "hostctl/UI.h"
+#include "UIRecords.h"
 #include "hostctl/UIItems.h"
 
 CVyUI::CVyUI() {}
@@ -24,24 +25,9 @@ namespace {
 bool g_flagAnswer = true;
 int g_destroyedRoots = 0;
 
-std::string shown(const void* p) {
-  std::ostringstream o;
-  hostctl::detail::put(o, p);
-  return o.str();
-}
-std::string shown(bool v) { return v ? "true" : "false"; }
-std::string shown(const CVyString& s) { return shown(static_cast<const void*>(&s)) + "=\"" + s.utf8_str() + "\""; }
+using uirecords::noteIn;
+using uirecords::shown;
 
-// Records "<Class>::<operation>(<arguments>)", then runs an armed failure.
-void noteIn(const char* cls, const char* op, std::initializer_list<std::string> args) {
-  std::string line = std::string(cls) + "::" + op + "(";
-  bool first = true;
-  for (const std::string& a : args) {
-    line += (first ? "" : ",") + a;
-    first = false;
-  }
-  hostctl::detail::append(line + ")");
-}
 void note(const char* op, std::initializer_list<std::string> args) { noteIn("CVyUI", op, args); }
 
 template <class T>

@@ -15,6 +15,7 @@
 #include "hostctl/Record.h"
 #include "hostctl/UI.h"
 #include "hostctl/UIItems.h"
+#include "UIRecords.h"
 
 CVyUIDockableWindow::~CVyUIDockableWindow() {}
 CVyUIContext::~CVyUIContext() {}
@@ -33,14 +34,7 @@ namespace {
 
 int g_destroyed = 0;
 
-std::string shown(const void* p) {
-  std::ostringstream o;
-  hostctl::detail::put(o, p);
-  return o.str();
-}
-std::string shown(bool v) { return v ? "true" : "false"; }
-std::string shown(int v) { return std::to_string(v); }
-std::string shown(const CVyString& s) { return shown(static_cast<const void*>(&s)) + "=\"" + s.utf8_str() + "\""; }
+using uirecords::shown;
 std::string shown(const QKeySequence& keys) { return '"' + keys.toString(QKeySequence::PortableText).toStdString() + '"'; }
 
 CVyString text(const char* utf8) { return CVyString::from_utf8_str(utf8); }
@@ -60,10 +54,7 @@ class Recorder {
   // Records "<Class>::<operation>(<arguments>)", then runs an armed failure.
   template <class... A>
   void note(const char* op, const A&... args) const {
-    std::string line = std::string(m_cls) + "::" + op + "(";
-    const std::string shownArgs[] = {std::string(), shown(args)...};
-    for (size_t i = 1; i < sizeof...(A) + 1; ++i) line += (i > 1 ? "," : "") + shownArgs[i];
-    hostctl::detail::append(line + ")");
+    uirecords::noteIn(m_cls, op, {shown(args)...});
   }
   const char* m_cls;
   mutable std::map<std::string, CVyString> m_texts;
