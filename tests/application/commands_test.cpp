@@ -1,9 +1,11 @@
 // The application services' commands, dialogs, output, files, clipboard,
 // accessors, values and the parser record, seen from the managed side.
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <functional>
+#include <string>
 #include "harness/Harness.h"
 #include "harness/ServicesFixture.h"
 #include "hostctl/Application.h"
@@ -282,11 +284,39 @@ class PasswordTest : public CommandsTest {
   NiceMock<FakeServices> fake;
   // Strings destroyed during the call that still held the secret.
   std::vector<std::string> leaks;
-  void watchFor(const std::string& secret) {
-    hostctl::watchStringDestruction([this, secret](const OdString& s) {
+  // The string the host wrote the secret into, and the secret; when that
+  // string goes, each place of the secret in either form is looked at: a
+  // wipe that stops short leaves a unit where the rest reads as empty.
+  const OdString* written = nullptr;
+  std::u16string secret;
+  int writtenGone = 0;
+  size_t unitsSeen = 0, bytesSeen = 0;
+  std::vector<std::string> unitsLeft;
+  void lookWhereTheSecretStood(const OdString& s) {
+    ++writtenGone;
+    // In the 8-bit code pages a byte is one unit, so the string's length
+    // bounds both buffers.
+    const size_t n = std::min(size_t(s.getLength()), secret.size());
+    if (!s.isUnicodeNotInSync()) {
+      const OdChar* w = s.c_str();
+      for (size_t i = 0; i < n; ++i, ++unitsSeen)
+        if (char16_t(w[i]) == secret[i]) unitsLeft.push_back("UTF-16 unit " + std::to_string(i));
+    }
+    if (const char* a = s.ansiText()) {
+      for (size_t i = 0; i < n; ++i, ++bytesSeen)
+        if (char16_t(static_cast<unsigned char>(a[i])) == secret[i]) unitsLeft.push_back("8-bit byte " + std::to_string(i));
+    }
+  }
+  void watchFor(const std::string& part) {
+    written = nullptr;
+    writtenGone = 0;
+    unitsSeen = bytesSeen = 0;
+    unitsLeft.clear();
+    hostctl::watchStringDestruction([this, part](const OdString& s) {
       const char* ansi = s.ansiText();
-      if (s.toUtf8().find(secret) != std::string::npos || (ansi && std::strstr(ansi, secret.c_str())))
+      if (s.toUtf8().find(part) != std::string::npos || (ansi && std::strstr(ansi, part.c_str())))
         leaks.push_back(s.toUtf8());
+      if (&s == written) lookWhereTheSecretStood(s);
     });
   }
 };
@@ -303,8 +333,8 @@ TEST_F(PasswordTest, AnswerReplacesTheCallersText) {
 }
 
 // Null arrives empty; a false answer still reaches the caller; a host error
-// leaves the slot; no string of the call goes with the secret in it, in
-// either of its forms.
+// leaves the slot; no string of the call goes with the secret in it, and
+// the string the host wrote keeps no unit of it, in either of its forms.
 TEST_F(PasswordTest, SecretNeverOutlivesTheCall) {
   struct Case {
     const char* what;
@@ -327,7 +357,9 @@ TEST_F(PasswordTest, SecretNeverOutlivesTheCall) {
     std::string arrived = "<not called>";
     EXPECT_CALL(fake, GetPassword(_, false, _)).WillOnce(Invoke([&](const CVyString&, bool, OdString& t) {
       arrived = t.toUtf8();
-      t = c.ansi ? OdString("s3cr3t-8bit", CP_ANSI_1252) : OdString(wide(u"s3cr3t-wide"));
+      secret = c.ansi ? u"s3cr3t-8bit" : u"s3cr3t-wide";
+      t = c.ansi ? OdString("s3cr3t-8bit", CP_ANSI_1252) : OdString(wide(secret.c_str()));
+      written = &t;
       if (c.fail) throw OdError(eInvalidInput);
       return c.answer;
     }));
@@ -339,6 +371,10 @@ TEST_F(PasswordTest, SecretNeverOutlivesTheCall) {
     hostctl::watchStringDestruction(nullptr);
     EXPECT_EQ(arrived, c.initial ? "previous" : "") << c.what;
     EXPECT_TRUE(leaks.empty()) << c.what << ": " << ::testing::PrintToString(leaks);
+    EXPECT_EQ(writtenGone, 1) << c.what << ": the string the host wrote goes with the call";
+    EXPECT_EQ(unitsSeen, secret.size()) << c.what;
+    EXPECT_EQ(bytesSeen, c.ansi ? secret.size() : 0u) << c.what;
+    EXPECT_TRUE(unitsLeft.empty()) << c.what << ": " << ::testing::PrintToString(unitsLeft);
     EXPECT_EQ(result, c.fail ? 0u : unsigned(c.answer)) << c.what;
     if (c.fail) {
       EXPECT_EQ(slot, initial) << c.what;

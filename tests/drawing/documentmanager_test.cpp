@@ -2,6 +2,7 @@
 #include <functional>
 #include <sstream>
 #include "DrawingFixture.h"
+#include "hostctl/Live.h"
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyDocumentManager.h"
 
@@ -170,10 +171,19 @@ TEST_F(DocumentManager, HostErrorsGiveTheNeutralValue) {
   EXPECT_EQ(fn<short(void*)>("CVyDocumentManager_GetDocumentCount")(manager), 0);  // nothing was made
 }
 
+// The manager holds the one reference of each of its documents, so they
+// go with it: a delete that destroys nothing leaves them alive.
 TEST_F(DocumentManager, DeleteDestroysTheManager) {
+  const int live = hostctl::liveRxObjects();
+  fn<New3>("CVyDocumentManager_NewDocument__SWIG_3")(manager, &name);
+  fn<New3>("CVyDocumentManager_NewDocument__SWIG_3")(manager, &name);
+  const int withDocuments = hostctl::liveRxObjects();
+  ASSERT_GT(withDocuments, live);
   fn<void(void*)>("delete_CVyDocumentManager")(nullptr);  // nothing
+  EXPECT_EQ(hostctl::liveRxObjects(), withDocuments);
   fn<void(void*)>("delete_CVyDocumentManager")(manager);
   manager = nullptr;
+  EXPECT_EQ(hostctl::liveRxObjects(), live);
 }
 
 class DocumentIterator : public DocumentManager {};

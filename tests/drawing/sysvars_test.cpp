@@ -1,7 +1,12 @@
 // The system variable accessors, as one table: every getter and setter,
 // each value type's form at the boundary, null arguments and host errors.
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include "DrawingFixture.h"
@@ -170,14 +175,44 @@ class SystemVariables : public DrawingTest {
   }
 };
 
+// The database's get<NAME> and set<NAME> entry points in the area's export
+// lists (a name in capitals and digits is a system variable's).
+std::set<std::string> exportedAccessors() {
+  const std::string prefix = "CSharp_QORT_DOT_NET_CVyDatabase_";
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(QORT_AREA_DIR)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("exports", 0) != 0 || entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind(prefix, 0) != 0) continue;
+      const std::string accessor = line.substr(prefix.size());
+      if (accessor.size() < 4 || (accessor.rfind("get", 0) != 0 && accessor.rfind("set", 0) != 0)) continue;
+      if (std::all_of(accessor.begin() + 3, accessor.end(), [](unsigned char ch) { return std::isupper(ch) || std::isdigit(ch); }))
+        names.insert(accessor);
+    }
+  }
+  return names;
+}
+
 TEST_F(SystemVariables, TheTableHasEveryAccessor) {
   int getters = 0, setters = 0;
+  std::set<std::string> table;
   for (const Var& v : allVars()) {
     getters += v.getter;
     setters += v.setter;
+    if (v.getter) table.insert("get" + v.name);
+    if (v.setter) table.insert("set" + v.name);
   }
   EXPECT_EQ(getters, 94);
   EXPECT_EQ(setters, 100);
+  const std::set<std::string> exported = exportedAccessors();
+  std::vector<std::string> missing, unexported;
+  std::set_difference(exported.begin(), exported.end(), table.begin(), table.end(), std::back_inserter(missing));
+  std::set_difference(table.begin(), table.end(), exported.begin(), exported.end(), std::back_inserter(unexported));
+  EXPECT_TRUE(missing.empty()) << "exported, not in the table: " << ::testing::PrintToString(missing);
+  EXPECT_TRUE(unexported.empty()) << "in the table, not exported: " << ::testing::PrintToString(unexported);
 }
 
 TEST_F(SystemVariables, SetThenGetRoundTripsThroughTheHost) {

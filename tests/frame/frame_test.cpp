@@ -43,6 +43,8 @@ TEST_F(HostErrors, ContextReachesCustomCallbackWithOneMoreReference) {
   EXPECT_EQ(verify(1, "x", 1, "f", "m"), 0u);
   ASSERT_EQ(b.hostErrors.size(), 1u);
   EXPECT_EQ(b.hostErrors[0].context, cancel.context());
+  // the callback already owns its reference, beside the thrown copy's
+  EXPECT_EQ(b.hostErrors[0].refsAtCallback, before + 2);
   // the thrown copy holds one reference too; once it is gone, ours remains
   EXPECT_EQ(cancel.context()->numRefs(), before + 1);
   EXPECT_TRUE(b.arguments.empty());
@@ -54,6 +56,8 @@ TEST_F(HostErrors, VoidEntryPointReturnsAfterReport) {
   log("f", "m", 3);
   ASSERT_EQ(b.hostErrors.size(), 1u);
   EXPECT_EQ(b.hostErrors[0].context->code(), eInvalidIndex);
+  EXPECT_EQ(b.hostErrors[0].refsAtCallback, 2);  // the thrown error's and the callback's
+  EXPECT_EQ(b.hostErrors[0].context->numRefs(), 1);  // the callback's, once the error is gone
 }
 
 TEST_F(HostErrors, OtherExceptionsPassThroughUntranslated) {

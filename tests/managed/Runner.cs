@@ -112,7 +112,9 @@ public static class Program {
     }
     Boundary.Reset();
     Console.WriteLine(passed + " passed, " + failed + " failed" + (skipped > 0 ? ", " + skipped + " skipped" : ""));
-    return failed == 0 ? 0 : 1;
+    // A run that found nothing to pass has shown nothing.
+    if (passed == 0) Console.WriteLine("FAIL no test ran");
+    return failed == 0 && passed > 0 ? 0 : 1;
   }
 }
 

@@ -1,6 +1,8 @@
 // The preference sections: every property of the sections offered, in one
 // table written by kind, each value kind's shape at the boundary, null
 // arguments, host errors, the root's getters and the deletes.
+#include <dlfcn.h>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,32 @@
 #include "oda/OdGe.h"
 #include "qzkernel/CVyPreferences.h"
 #include "qzkernel/CVyString.h"
+
+namespace {
+// One address whose frees the test program's operator delete counts instead
+// of passing on: the system section the profile holds, which its delete must
+// not free (on freed memory, using it afterwards still works).
+std::atomic<const void*> g_watched{nullptr};
+std::atomic<int> g_freedWatched{0};
+
+template <class F>
+F* nextDefinition(const char* name) {
+  return reinterpret_cast<F*>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+// Every other address goes on to the next definition: the C++ runtime's,
+// or the sanitizer's, so its allocator still pairs each free.
+void operator delete(void* p) noexcept {
+  static auto* const next = nextDefinition<void(void*)>("_ZdlPv");
+  if (p && p == g_watched.load()) { ++g_freedWatched; return; }
+  next(p);
+}
+void operator delete(void* p, std::size_t size) noexcept {
+  static auto* const next = nextDefinition<void(void*, std::size_t)>("_ZdlPvm");
+  if (p && p == g_watched.load()) { ++g_freedWatched; return; }
+  next(p, size);
+}
 
 namespace {
 
@@ -552,6 +580,7 @@ TEST_F(Preferences, AHostErrorGivesEachKindItsNeutralValueAndAllocatesNothing) {
     EXPECT_TRUE(c.neutral(self)) << c.getter;
     ASSERT_EQ(b.hostErrors.size(), 1u) << c.getter;
     EXPECT_EQ(b.hostErrors[0].context, cancel.context());
+    EXPECT_EQ(b.hostErrors[0].refsAtCallback, refs + 2) << c.getter;  // the thrown copy's and the callback's
     EXPECT_EQ(cancel.context()->numRefs(), refs + 1) << c.getter;
   }
 }
@@ -602,7 +631,13 @@ TEST_F(Preferences, DeletesDestroyOnlyWhatATestMade) {
   // and calls none of its operations; the object stays usable.
   CVyPreferencesSystem* system = root->Systems();
   hostctl::clearCalls();
+  const int destroyed = hostctl::preferenceSectionsDestroyed();
+  g_freedWatched = 0;
+  g_watched = system;
   b.fn<void(void*)>(EP "delete_CVyPreferencesSystem")(system);
+  g_watched = nullptr;
+  EXPECT_EQ(g_freedWatched, 0) << "the profile's system section was given to operator delete";
+  EXPECT_EQ(hostctl::preferenceSectionsDestroyed(), destroyed);
   EXPECT_TRUE(hostctl::calls().empty());
   system->SetMaxArray(77);
   EXPECT_EQ(system->GetMaxArray(), 77);
