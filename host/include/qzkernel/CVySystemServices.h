@@ -96,6 +96,8 @@ class CVySystemServices {
   virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, int nCount, va_list args);
   virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, int nCount, ...);
   virtual OdResBufPtr SendStringToExecute(const CVyString& command, int nFlags = 0);
+#endif
+#ifndef SWIG
   virtual void QueueExpr(CVyDocument* pDocument, const OdChar* pExpr, int nFlags = 0);
 #endif
   virtual void QueueExpr(CVyDocument* pDocument, const OdResBufPtr& pExpr);
