@@ -5,6 +5,7 @@
 #include <sstream>
 #include "harness/Harness.h"
 #include "harness/ServicesFixture.h"
+#include "harness/VirtualPosition.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "qzkernel/CVyBagFiler.h"
@@ -292,6 +293,93 @@ TEST_F(ServicesTest, HostErrorGivesTheNeutralValue) {
   }
   EXPECT_EQ(device->numRefs(), deviceRefs);
   EXPECT_TRUE(hostctl::profileManagerReactors().empty());
+}
+
+TEST(SystemServicesTable, EveryOperationStandsAtItsOrder) {
+  typedef CVySystemServices S;
+  auto at = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual); };
+  using harness::virtualPosition;
+  const harness::Destructor V = harness::Destructor::Virtual;
+  typedef int Dialog(const int&, CVyStringArray*, QWidget*, int, const CVyString&, const CVyString&, const CVyString&,
+                     const CVyString&, CVyString*, void*, int, void*);
+  typedef int WindowDialog(const int&, CVyStringArray*, OdUInt64, int, const CVyString&, const CVyString&,
+                           const CVyString&, const CVyString&, CVyString*, void*, int, void*);
+  harness::expectPositions({
+      {"GetPassword", at(&S::GetPassword), 1},
+      {"AuditPrintReport", at(&S::AuditPrintReport), 2},
+      {"FindFile", at(&S::FindFile), 3},
+      {"IsValidFileName", at(&S::IsValidFileName), 4},
+      {"Write", at(&S::Write), 5},
+      {"WriteLine", at(&S::WriteLine), 6},
+      {"GetMainFrame", at(&S::GetMainFrame), 7},
+      {"MessageBox", at(&S::MessageBox), 8},
+      {"GetVyDocumentManager", at(&S::GetVyDocumentManager), 9},
+      {"GetHostAppServices", at(&S::GetHostAppServices), 10},
+      {"GetSystemServices", at(&S::GetSystemServices), 11},
+      {"(not exposed)", at(&S::unreached12), 12},
+      {"SendStringToExecute__SWIG_5",
+       virtualPosition<OdResBufPtr(CVyDocument*, const OdChar*, OdResBufPtr)>(&S::SendStringToExecute, V), 13},
+      {"SendStringToExecute__SWIG_4",
+       virtualPosition<OdResBufPtr(const OdChar*, OdResBufPtr)>(&S::SendStringToExecute, V), 14},
+      {"SendStringToExecute__SWIG_3",
+       virtualPosition<OdResBufPtr(const OdChar*, int, va_list)>(&S::SendStringToExecute, V), 15},
+      {"SendStringToExecute__SWIG_2",
+       at(static_cast<OdResBufPtr (S::*)(const OdChar*, int, ...)>(&S::SendStringToExecute)), 16},
+      {"SendStringToExecute__SWIG_0, __SWIG_1",
+       virtualPosition<OdResBufPtr(const CVyString&, int)>(&S::SendStringToExecute, V), 17},
+      {"QueueExpr__SWIG_1", virtualPosition<void(CVyDocument*, const OdChar*, int)>(&S::QueueExpr, V), 18},
+      {"QueueExpr__SWIG_0", virtualPosition<void(CVyDocument*, const OdResBufPtr&)>(&S::QueueExpr, V), 19},
+      {"GetVyGDIDevice", at(&S::GetVyGDIDevice), 20},
+      {"CreateRasterImage", at(&S::CreateRasterImage), 21},
+      {"GetAvailableFonts", at(&S::GetAvailableFonts), 22},
+      {"GetVyProfileManager", at(&S::GetVyProfileManager), 23},
+      {"GetVyIO", at(&S::GetVyIO), 24},
+      {"GetVyApplications", at(&S::GetVyApplications), 25},
+      {"GetVSTA", at(&S::GetVSTA), 26},
+      {"ActivateRibbon", at(&S::ActivateRibbon), 27},
+      {"GetIApplication", at(&S::GetIApplication), 28},
+      {"FileDialog__SWIG_5 to 9 (window handle)", virtualPosition<WindowDialog>(&S::FileDialog, V), 29},
+      {"FileDialog__SWIG_0 to 4 (widget)", virtualPosition<Dialog>(&S::FileDialog, V), 30},
+      {"FolderDialog", at(&S::FolderDialog), 31},
+      {"GetVyUI", at(&S::GetVyUI), 32},
+      {"Help", at(&S::Help), 33},
+      {"ExitApplication", at(&S::ExitApplication), 34},
+      {"IsApplicationExiting", at(&S::IsApplicationExiting), 35},
+      {"GetVyNetworkAccessManager", at(&S::GetVyNetworkAccessManager), 36},
+      {"CreateGeometryClipper", at(&S::CreateGeometryClipper), 37},
+      {"GetInitialDirPath", at(&S::GetInitialDirPath), 38},
+      {"SetInitialDirPath", at(&S::SetInitialDirPath), 39},
+      {"GetObjectManager", at(&S::GetObjectManager), 40},
+      {"CreateBagFiler", at(&S::CreateBagFiler), 41},
+      {"userBreak", at(&S::userBreak), 42},
+      {"SetUserBreak", at(&S::SetUserBreak), 43},
+      {"(not exposed)", at(&S::unreached44), 44},
+      {"GetSystemCodepage", at(&S::GetSystemCodepage), 45},
+      {"SetSystemCodepage", at(&S::SetSystemCodepage), 46},
+      {"DoVerb", at(&S::DoVerb), 47},
+      {"AddOleDataToClipboard", at(&S::AddOleDataToClipboard), 48},
+      {"GetGeomUtils", at(&S::GetGeomUtils), 49},
+      {"GetModelerManufacture", at(&S::GetModelerManufacture), 50},
+      {"GetVersion__SWIG_1", virtualPosition<CVyString()>(&S::GetVersion, V), 51},
+      {"GetVersion__SWIG_0", virtualPosition<bool(OdInt32*, OdInt32*, OdInt32*, OdUInt64)>(&S::GetVersion, V), 52},
+      {"SetOEMVersion", at(&S::SetOEMVersion), 53},
+      {"GetOEMVersion", at(&S::GetOEMVersion), 54},
+      {"GetAppDataVersion", at(&S::GetAppDataVersion), 55},
+      {"GetOpenDefaultExtension", at(&S::GetOpenDefaultExtension), 56},
+      {"DisableUI", at(&S::DisableUI), 57},
+      {"(not exposed)", at(&S::unreached58aa), 58},
+      {"(not exposed)", at(&S::unreached58ab), 59},
+      {"(not exposed)", at(&S::unreached58ba), 60},
+      {"(not exposed)", at(&S::unreached58bb), 61},
+      {"CreateDrawablePreview", at(&S::CreateDrawablePreview), 62},
+      {"GetVyAPI", at(&S::GetVyAPI), 63},
+      {"(not exposed)", at(&S::unreached64), 64},
+      {"GetRibbonTheme", at(&S::GetRibbonTheme), 65},
+      {"SetRibbonTheme", at(&S::SetRibbonTheme), 66},
+      {"AddOutputDevice", at(&S::AddOutputDevice), 67},
+      {"RemoveOutputDevice", at(&S::RemoveOutputDevice), 68},
+      {"ExecuteStringOnPause", at(&S::ExecuteStringOnPause), 69},
+  });
 }
 
 }  // namespace

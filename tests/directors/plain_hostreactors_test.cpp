@@ -4,6 +4,7 @@
 // host reactor untouched.
 #include <cstring>
 #include "plain_support.h"
+#include "harness/VirtualPosition.h"
 #include "qzkernel/CVyInputContextReactor.h"
 #include "qzkernel/CVySelectionSetReactor.h"
 
@@ -259,6 +260,26 @@ TEST_F(SelectionSetReactor, ClassInformationAndConnectLeavingAHostReactorUntouch
   ASSERT_NE(made, nullptr);
   EXPECT_EQ((*made)->isA(), desc);
   delete made;
+}
+
+// Its own operations follow OdRxObject's positions 0 to 10; the host lays
+// the two forms of OnSelectionStarted out the other way round from their
+// declaration, which gives the overload numbers.
+TEST(SelectionSetReactorTable, EveryOperationStandsAtItsPosition) {
+  typedef CVySelectionSetReactor R;
+  auto at = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual); };
+  harness::expectPositions({
+      {"OnSelectionStarted__SWIG_1 (one argument)",
+       at(static_cast<void (R::*)(CVySelectionSet*)>(&R::OnSelectionStarted)), 11},
+      {"OnSelectionStarted__SWIG_0 (three arguments)",
+       at(static_cast<void (R::*)(int, CVySelectionSet*, const void*)>(&R::OnSelectionStarted)), 12},
+      {"OnSelectionEnded", at(&R::OnSelectionEnded), 13},
+      {"OnObjectAppended", at(&R::OnObjectAppended), 14},
+      {"OnObjectRemoved", at(&R::OnObjectRemoved), 15},
+      {"OnObjectModified", at(&R::OnObjectModified), 16},
+      {"OnClearStarted", at(&R::OnClearStarted), 17},
+      {"OnClearEnded", at(&R::OnClearEnded), 18},
+  });
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #pragma once
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
+#include <gtest/gtest.h>
 
 namespace harness {
 
 enum class Destructor { None, Virtual };
 
-template <class C, class M>
+// M first, so an overload is picked by its type alone:
+// virtualPosition<void(int) const>(&C::f, Destructor::Virtual).
+template <class M, class C>
 int virtualPosition(M C::*member, Destructor destructor) {
   static_assert(sizeof(member) == 2 * sizeof(std::ptrdiff_t), "a member function pointer is two words");
   std::ptrdiff_t words[2];
@@ -18,6 +22,20 @@ int virtualPosition(M C::*member, Destructor destructor) {
   if ((words[0] & 1) == 0) return -1;  // not virtual
   int entry = int((words[0] - 1) / std::ptrdiff_t(sizeof(void*)));
   return destructor == Destructor::Virtual ? entry - 1 : entry;
+}
+
+// One row of an interface's position table: the operation (or the entry
+// point that reaches it), where its member pointer puts it, and the Order
+// the host's table gives it.
+struct Position {
+  const char* name;
+  int position;
+  int order;
+};
+
+// Compares the rows of one table; a mismatch names its row.
+inline void expectPositions(std::initializer_list<Position> rows) {
+  for (const Position& row : rows) EXPECT_EQ(row.position, row.order) << row.name;
 }
 
 }  // namespace harness

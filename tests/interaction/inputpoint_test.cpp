@@ -5,6 +5,7 @@
 #include <functional>
 #include "InputPointFixture.h"
 #include "directors/plain_support.h"
+#include "harness/VirtualPosition.h"
 #include "hostctl/InputPoint.h"
 #include "oda/OdDbFullSubentPath.h"
 #include "qzkernel/CVyDocument.h"
@@ -467,6 +468,80 @@ TEST_F(Manager, InputContextReactorsAreKeptInOrderWithoutAReference) {
                                                op("AddInputContextReactor(" + addr(one.get()) + ")"),
                                                op("RemoveInputContextReactor(" + addr(two.get()) + ")"),
                                                op("RemoveInputContextReactor(" + addr(one.get()) + ")")}));
+}
+
+TEST(InputPointManagerTable, EveryOperationStandsAtItsOrder) {
+  typedef CVyInputPointManager M;
+  // The manager's own operations follow OdRxObject's positions 0 to 10.
+  auto own = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual) - 10; };
+  harness::expectPositions({
+      {"AddInputContextReactor", own(&M::AddInputContextReactor), 1},
+      {"RemoveInputContextReactor", own(&M::RemoveInputContextReactor), 2},
+      {"AddTracker", own(&M::AddTracker), 3},
+      {"RemoveTracker", own(&M::RemoveTracker), 4},
+      {"GetHitTestInfo", own(&M::GetHitTestInfo), 5},
+      {"IsUpdateTrackersActive", own(&M::IsUpdateTrackersActive), 6},
+      {"IsDrawTrackersActive", own(&M::IsDrawTrackersActive), 7},
+      {"AddGrVecsVector", own(&M::AddGrVecsVector), 8},
+      {"(not reached)", own(&M::Reserved9), 9},
+      {"GetPrimaryPoint", own(&M::GetPrimaryPoint), 10},
+      {"GetPrimaryClickPoint", own(&M::GetPrimaryClickPoint), 11},
+      {"GetBasePoint", own(&M::GetBasePoint), 12},
+      {"SetBasePoint", own(&M::SetBasePoint), 13},
+      {"SetRubberLinePoint", own(&M::SetRubberLinePoint), 14},
+      {"GetOtrackPoint", own(&M::GetOtrackPoint), 15},
+      {"GetRubberLinePoint", own(&M::GetRubberLinePoint), 16},
+      {"GetRubberLineClickPoint", own(&M::GetRubberLineClickPoint), 17},
+      {"GetCursorPoint", own(&M::GetCursorPoint), 18},
+      {"GetCursorClickPoint", own(&M::GetCursorClickPoint), 19},
+      {"(not reached)", own(&M::Reserved20), 20},
+      {"(not reached)", own(&M::Reserved21), 21},
+      {"(not reached)", own(&M::Reserved22), 22},
+      {"GetOrthoPoint", own(&M::GetOrthoPoint), 23},
+      {"GetOsnapPoint", own(&M::GetOsnapPoint), 24},
+      {"SetOsnapPoint__SWIG_1 (mode, point, paths)",
+       own(static_cast<void (M::*)(CVyOsnapPoint::OsnapMode, const OdGePoint3d&, const OdDbFullSubentPath&,
+                                   const OdDbFullSubentPath&)>(&M::SetOsnapPoint)),
+       25},
+      {"SetOsnapPoint__SWIG_0 (one value)", own(static_cast<void (M::*)(const CVyOsnapPoint*)>(&M::SetOsnapPoint)),
+       26},
+      {"GetSelectionSet", own(&M::GetSelectionSet), 27},
+      {"GetSelectionSetCopy", own(&M::GetSelectionSetCopy), 28},
+      {"EnableOsnapCalculation", own(&M::EnableOsnapCalculation), 29},
+      {"IsOsnapCalculationEnabled", own(&M::IsOsnapCalculationEnabled), 30},
+      {"EnableOtrackCalculation", own(&M::EnableOtrackCalculation), 31},
+      {"IsOtrackCalculationEnabled", own(&M::IsOtrackCalculationEnabled), 32},
+      {"EnableOrthoCalculation", own(&M::EnableOrthoCalculation), 33},
+      {"IsOrthoCalculationEnabled", own(&M::IsOrthoCalculationEnabled), 34},
+      {"EnableGripsCalculation", own(&M::EnableGripsCalculation), 35},
+      {"IsGripsCalculationEnabled", own(&M::IsGripsCalculationEnabled), 36},
+      {"EnableSnapCalculation", own(&M::EnableSnapCalculation), 37},
+      {"IsSnapCalculationEnabled", own(&M::IsSnapCalculationEnabled), 38},
+      {"IsOtrackPolarCalculationEnabled", own(&M::IsOtrackPolarCalculationEnabled), 39},
+      {"IsCursorSnapping", own(&M::IsCursorSnapping), 40},
+      {"EnableOtrackPolarCalculation", own(&M::EnableOtrackPolarCalculation), 41},
+      {"GetCurrentOSMODE", own(&M::GetCurrentOSMODE), 42},
+      {"SetCurrentOSMODE", own(&M::SetCurrentOSMODE), 43},
+      {"GetWorkingPlane", own(&M::GetWorkingPlane), 44},
+      {"AddOtrackBasePoint", own(&M::AddOtrackBasePoint), 45},
+      {"ClearOtrackBasePoints", own(&M::ClearOtrackBasePoints), 46},
+      {"SkipCurrentInputPoint", own(&M::SkipCurrentInputPoint), 47},
+      {"GetVyDocument", own(&M::GetVyDocument), 48},
+      {"WorldToWorkingPlaneMatrix", own(&M::WorldToWorkingPlaneMatrix), 49},
+      {"GetWorkingPlaneSystem", own(&M::GetWorkingPlaneSystem), 50},
+      {"(not reached)", own(&M::Reserved51), 51},
+      {"AllowAbortOperation", own(&M::AllowAbortOperation), 52},
+      {"OperationAborted", own(&M::OperationAborted), 53},
+      {"ResetAbortOperation", own(&M::ResetAbortOperation), 54},
+      {"CalculateWCSToSnapMatrix", own(&M::CalculateWCSToSnapMatrix), 55},
+      {"SetPrimaryPoint", own(&M::SetPrimaryPoint), 56},
+      {"CacheMe", own(&M::CacheMe), 57},
+      {"GetRibbonContextualState", own(&M::GetRibbonContextualState), 58},
+      {"SetRibbonContextualState", own(&M::SetRibbonContextualState), 59},
+      {"GetDraggingPreview", own(&M::GetDraggingPreview), 60},
+      {"SetDraggingPreview", own(&M::SetDraggingPreview), 61},
+      {"GetLastOsnapPoint", own(&M::GetLastOsnapPoint), 62},
+  });
 }
 
 }  // namespace

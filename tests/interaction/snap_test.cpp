@@ -3,6 +3,7 @@
 // the class-wide marker settings.
 #include <functional>
 #include "InputPointFixture.h"
+#include "harness/VirtualPosition.h"
 #include "hostctl/Show.h"
 #include "qzkernel/CVyOrthoPoint.h"
 #include "qzkernel/CVyOsnapPoint.h"
@@ -191,6 +192,35 @@ TEST_F(SnapPoints, DeleteIgnoresNullAndGivesTheObjectBack) {
   fn<void(void*)>("delete_CVyOtrackPoint")(new CVyOtrackPoint());
   fn<void(void*)>("delete_CVyOrthoPoint")(new CVyOrthoPoint());
   EXPECT_TRUE(calls().empty());
+}
+
+TEST(SnapPointTables, EveryOperationStandsAtItsPosition) {
+  using harness::virtualPosition;
+  const harness::Destructor V = harness::Destructor::Virtual;
+  typedef CVyOsnapPoint S;
+  typedef CVyOtrackPoint T;
+  typedef CVyOrthoPoint O;
+  harness::expectPositions({
+      {"CVyOsnapPoint::Assign", virtualPosition(&S::Assign, V), 1},
+      {"CVyOsnapPoint::Clear", virtualPosition(&S::Clear, V), 2},
+      {"CVyOsnapPoint::Set__SWIG_1 (mode, point, paths)",
+       virtualPosition<void(S::OsnapMode, const OdGePoint3d&, const OdDbFullSubentPath&, const OdDbFullSubentPath&)>(
+           &S::Set, V),
+       3},
+      {"CVyOsnapPoint::Set__SWIG_0 (another point)", virtualPosition<void(const S&)>(&S::Set, V), 4},
+      {"CVyOsnapPoint::GetMode", virtualPosition(&S::GetMode, V), 5},
+      {"CVyOsnapPoint::GetModeName", virtualPosition(&S::GetModeName, V), 6},
+      {"CVyOsnapPoint::GetPoint", virtualPosition(&S::GetPoint, V), 7},
+      {"CVyOsnapPoint::GetSubentPath", virtualPosition(&S::GetSubentPath, V), 8},
+      {"CVyOsnapPoint::IsEqualTo", virtualPosition(&S::IsEqualTo, V), 9},
+      {"CVyOtrackPoint::Assign", virtualPosition(&T::Assign, V), 1},
+      {"CVyOtrackPoint::Set__SWIG_1 (type, point)", virtualPosition<void(T::OtrackType, OdGePoint3d)>(&T::Set, V), 2},
+      {"CVyOtrackPoint::Set__SWIG_0 (another point)", virtualPosition<void(const T&)>(&T::Set, V), 3},
+      {"CVyOtrackPoint::GetOtrackType", virtualPosition(&T::GetOtrackType, V), 4},
+      {"CVyOtrackPoint::GetPoint", virtualPosition(&T::GetPoint, V), 5},
+      {"CVyOrthoPoint::Assign", virtualPosition(&O::Assign, V), 1},
+      {"CVyOrthoPoint::GetPoint", virtualPosition(&O::GetPoint, V), 2},
+  });
 }
 
 }  // namespace

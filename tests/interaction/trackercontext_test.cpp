@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include "InputPointFixture.h"
+#include "harness/VirtualPosition.h"
 #include "oda/OdDbFullSubentPath.h"
 #include "qzkernel/CVyTrackerContext.h"
 
@@ -155,6 +156,35 @@ TEST_F(TrackerContexts, DeleteIgnoresNullAndGivesTheContextBack) {
   fn<void(void*)>("delete_CVyTrackerContext")(nullptr);
   fn<void(void*)>("delete_CVyTrackerContext")(new CVyTrackerContext());
   EXPECT_TRUE(calls().empty());
+}
+
+TEST(TrackerContextTable, EveryOperationStandsAtItsOrder) {
+  typedef CVyTrackerContext C;
+  // The table counts from 1, the destructor.
+  auto order = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual) + 1; };
+  harness::expectPositions({
+      {"GetWidth", order(&C::GetWidth), 2},
+      {"GetHeight", order(&C::GetHeight), 3},
+      {"(not reached)", order(&C::Reserved4), 4},
+      {"(not reached)", order(&C::Reserved5), 5},
+      {"(not reached: GetVyView const)", order(static_cast<const CVyView* (C::*)() const>(&C::GetVyView)), 6},
+      {"GetVyView__SWIG_0", order(static_cast<CVyView* (C::*)()>(&C::GetVyView)), 7},
+      {"IsForActiveView", order(&C::IsForActiveView), 8},
+      {"DrawDrawable__SWIG_5 to 8 (path)",
+       order(static_cast<void (C::*)(const OdDbFullSubentPath&, bool, OdInt32, OdInt32, OdIntPtr)>(&C::DrawDrawable)),
+       9},
+      {"DrawDrawable__SWIG_0 to 4 (drawable)",
+       order(static_cast<void (C::*)(const OdGiDrawable*, bool, OdInt32, OdInt32, OdIntPtr,
+                                     std::optional<OdGeExtents3d>)>(&C::DrawDrawable)),
+       10},
+      {"GetVyInputPointManager", order(&C::GetVyInputPointManager), 11},
+      {"GetVyDocument", order(&C::GetVyDocument), 12},
+      {"GetBackground", order(&C::GetBackground), 13},
+      {"GetForeground", order(&C::GetForeground), 14},
+      {"AllowRegenAbort", order(&C::AllowRegenAbort), 15},
+      {"CacheMe", order(&C::CacheMe), 16},
+      {"GetGiGeometry", order(&C::GetGiGeometry), 17},
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // drawables, the viewport matrices by id, reactors and the active view.
 #include <functional>
 #include "ViewFixture.h"
+#include "harness/VirtualPosition.h"
 #include "hostctl/View.h"
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyView.h"
@@ -266,6 +267,97 @@ TEST_F(Views, ActiveViewOfACommandIsLent) {
   hostctl::setActiveView(v);
   EXPECT_EQ(active(nullptr), v);
   hostctl::setActiveView(nullptr);
+}
+
+// Where a view's own operation stands: its Order 1 is the first position
+// after those of its base.
+template <class M, class C>
+int ownOrder(M C::*member) {
+  const int base = harness::virtualPosition(&OdGsView::setProjection, harness::Destructor::Virtual);
+  return harness::virtualPosition<M>(member, harness::Destructor::Virtual) - base;
+}
+
+TEST(ViewTable, EveryOwnOperationStandsAtItsOrder) {
+  typedef CVyView C;
+  harness::expectPositions({
+      {"GetVyVectorizeDevice__SWIG_0", ownOrder<CVyVectorizeDevice*()>(&C::GetVyVectorizeDevice), 1},
+      {"(not reached: GetVyVectorizeDevice const)",
+       ownOrder<const CVyVectorizeDevice*() const>(&C::GetVyVectorizeDevice), 2},
+      {"(not reached)", ownOrder(&C::unreached3), 3},
+      {"GetViewportInternalRegionWCS", ownOrder(&C::GetViewportInternalRegionWCS), 4},
+      {"GetViewportExternalRegionWCS", ownOrder(&C::GetViewportExternalRegionWCS), 5},
+      {"IsOverall", ownOrder(&C::IsOverall), 6},
+      {"IsPaperSpaceOverall", ownOrder(&C::IsPaperSpaceOverall), 7},
+      {"IsActive", ownOrder(&C::IsActive), 8},
+      {"SetPreviousData", ownOrder(&C::SetPreviousData), 9},
+      {"StartTransaction", ownOrder(&C::StartTransaction), 10},
+      {"EndTransaction", ownOrder(&C::EndTransaction), 11},
+      {"InsideTransaction", ownOrder(&C::InsideTransaction), 12},
+      {"PointToWCS__SWIG_1 (floating screen point)",
+       ownOrder<OdInt32(const CVyPointF&, const OdGePlane&, OdGePoint3d&) const>(&C::PointToWCS), 13},
+      {"PointToWCS__SWIG_0 (device point)",
+       ownOrder<OdInt32(const OdGsDCPoint&, const OdGePlane&, OdGePoint3d&) const>(&C::PointToWCS), 14},
+      {"PointToWCSOnUCS__SWIG_2 (2-D point)",
+       ownOrder<OdInt32(const OdGePoint2d&, OdGePoint3d&) const>(&C::PointToWCSOnUCS), 15},
+      {"PointToWCSOnUCS__SWIG_1 (3-D point)",
+       ownOrder<OdInt32(const OdGePoint3d&, OdGePoint3d&) const>(&C::PointToWCSOnUCS), 16},
+      {"PointToWCSOnUCS__SWIG_0 (device point)",
+       ownOrder<OdInt32(const OdGsDCPoint&, OdGePoint3d&) const>(&C::PointToWCSOnUCS), 17},
+      {"PointToSCS__SWIG_2 (to floating screen point)",
+       ownOrder<void(const OdGePoint3d&, CVyPointF&) const>(&C::PointToSCS), 18},
+      {"PointToSCS__SWIG_1 (to integer screen point)",
+       ownOrder<void(const OdGePoint3d&, CVyPoint&) const>(&C::PointToSCS), 19},
+      {"PointToSCS__SWIG_0 (to device point)", ownOrder<void(const OdGePoint3d&, OdGsDCPoint&) const>(&C::PointToSCS),
+       20},
+      {"PointToView__SWIG_1 (2-D point)", ownOrder<OdInt32(const OdGePoint2d&, OdGePoint2d&) const>(&C::PointToView),
+       21},
+      {"PointToView__SWIG_0 (device point)",
+       ownOrder<OdInt32(const OdGsDCPoint&, OdGePoint2d&) const>(&C::PointToView), 22},
+      {"EyeToPaperSpace__SWIG_0", ownOrder<OdGeMatrix3d() const>(&C::EyeToPaperSpace), 23},
+      {"PaperSpaceToEye__SWIG_0", ownOrder<OdGeMatrix3d() const>(&C::PaperSpaceToEye), 24},
+      {"GetVpNum", ownOrder(&C::GetVpNum), 25},
+      {"GetCadWindowId", ownOrder(&C::GetCadWindowId), 26},
+      {"GetPreviousViewSettings", ownOrder(&C::GetPreviousViewSettings), 27},
+      {"AddViewReactor", ownOrder(&C::AddViewReactor), 28},
+      {"RemoveViewReactor", ownOrder(&C::RemoveViewReactor), 29},
+      {"SetElevation", ownOrder(&C::SetElevation), 30},
+      {"Elevation", ownOrder(&C::Elevation), 31},
+      {"IsRectangular", ownOrder(&C::IsRectangular), 32},
+      {"ViewExtentsWCS", ownOrder(&C::ViewExtentsWCS), 33},
+      {"ZoomExtentsWCS", ownOrder(&C::ZoomExtentsWCS), 34},
+      {"EnterDragMode", ownOrder(&C::EnterDragMode), 35},
+      {"IsDragging", ownOrder(&C::IsDragging), 36},
+      {"LeaveDragMode", ownOrder(&C::LeaveDragMode), 37},
+      {"GetRealExtents", ownOrder(&C::GetRealExtents), 38},
+      {"GetGeomExtents", ownOrder(&C::GetGeomExtents), 39},
+      {"SetPanMode", ownOrder(&C::SetPanMode), 40},
+      {"IsPanMode", ownOrder(&C::IsPanMode), 41},
+      {"SetZoomMode", ownOrder(&C::SetZoomMode), 42},
+      {"IsZoomMode", ownOrder(&C::IsZoomMode), 43},
+      {"SetOrbitMode", ownOrder(&C::SetOrbitMode), 44},
+      {"IsOrbitMode", ownOrder(&C::IsOrbitMode), 45},
+      {"IsPreviousVectorizationAborted", ownOrder(&C::IsPreviousVectorizationAborted), 46},
+      {"viewDir", ownOrder(&C::viewDir), 47},
+      {"focalLength", ownOrder(&C::focalLength), 48},
+      {"getWorldToEyeTransform", ownOrder(&C::getWorldToEyeTransform), 49},
+      {"getEyeToWorldTransform", ownOrder(&C::getEyeToWorldTransform), 50},
+      {"getEyeToScreenMatrix", ownOrder(&C::getEyeToScreenMatrix), 51},
+      {"GetDeviation", ownOrder(&C::GetDeviation), 52},
+      {"screenRect__SWIG_1 (2-D points)", ownOrder<void(OdGePoint2d&, OdGePoint2d&) const>(&C::screenRect), 53},
+      {"screenRect__SWIG_0 (device points)", ownOrder<void(OdGsDCPoint&, OdGsDCPoint&) const>(&C::screenRect), 54},
+      {"visibleScreenRect", ownOrder(&C::visibleScreenRect), 55},
+      {"visibleScreenRectInViewCoordinates", ownOrder(&C::visibleScreenRectInViewCoordinates), 56},
+      {"screenWidth", ownOrder(&C::screenWidth), 57},
+      {"screenHeight", ownOrder(&C::screenHeight), 58},
+      {"visibleWidth", ownOrder(&C::visibleWidth), 59},
+      {"visibleHeight", ownOrder(&C::visibleHeight), 60},
+      {"viewportObjectId", ownOrder(&C::viewportObjectId), 61},
+      {"GetCorrectionScreenMatrix", ownOrder(&C::GetCorrectionScreenMatrix), 62},
+      {"numDrawables", ownOrder(&C::numDrawables), 63},
+      {"drawableAt", ownOrder(&C::drawableAt), 64},
+      {"IsFieldAspectMaintained", ownOrder(&C::IsFieldAspectMaintained), 65},
+      {"SetFieldAspectMaintained", ownOrder(&C::SetFieldAspectMaintained), 66},
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the draw context's entry points.
 #include <functional>
 #include "ViewFixture.h"
+#include "harness/VirtualPosition.h"
 #include "qzkernel/CVyView.h"
 #include "qzkernel/CVyViewDrawContext.h"
 #include "qzkernel/CVyViewDrawInfo.h"
@@ -360,6 +361,24 @@ TEST_F(DrawContext, DeleteDestroysThroughTheVirtualDestructor) {
   EXPECT_TRUE(calls().empty());
   fn<void(void*)>("delete_CVyViewDrawContext")(new CVyViewDrawContext(nullptr));
   EXPECT_EQ(calls(), std::vector<std::string>{"CVyViewDrawContext::~CVyViewDrawContext()"});
+}
+
+TEST(ViewDrawContextTable, EveryOperationStandsAtItsPosition) {
+  using harness::virtualPosition;
+  const harness::Destructor V = harness::Destructor::Virtual;
+  typedef CVyViewDrawContext C;
+  harness::expectPositions({
+      {"AdjustBeforeUpdate", virtualPosition(&C::AdjustBeforeUpdate, V), 1},
+      {"BeginUpdate", virtualPosition(&C::BeginUpdate, V), 2},
+      {"DrawObject", virtualPosition(&C::DrawObject, V), 3},
+      {"EndUpdate", virtualPosition(&C::EndUpdate, V), 4},
+      {"(not reached: GetViewDrawInfo const)", virtualPosition<const CVyViewDrawInfo*() const>(&C::GetViewDrawInfo, V),
+       5},
+      {"GetViewDrawInfo__SWIG_0", virtualPosition<CVyViewDrawInfo*()>(&C::GetViewDrawInfo, V), 6},
+      {"ClearBackground", virtualPosition(&C::ClearBackground, V), 7},
+      {"SetClipPath", virtualPosition(&C::SetClipPath, V), 8},
+      {"GetGiGeometry", virtualPosition(&C::GetGiGeometry, V), 9},
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "harness/ProfilesFixture.h"
 #include "harness/VirtualPosition.h"
 #include "qzkernel/CVyMainFrame.h"
+#include "qzkernel/CVyRibbonContextualState.h"
 #include "qzkernel/CVyStatusBar.h"
 
 namespace {
@@ -71,6 +72,8 @@ TEST_F(MainFrameTest, OperationsStandWhereTheHostHasThem) {
       {"CVyStatusBar::GetVyWidget", virtualPosition(&CVyStatusBar::GetVyWidget, V), 7},
       {"CVyStatusBar::GetWindowHandle", virtualPosition(&CVyStatusBar::GetWindowHandle, V), 8},
       {"CVyStatusBar::GetSubControl", virtualPosition(&CVyStatusBar::GetSubControl, V), 9},
+      {"CVyRibbonContextualState::GetType", virtualPosition(&CVyRibbonContextualState::GetType, V), 1},
+      {"CVyRibbonContextualState::GetData", virtualPosition(&CVyRibbonContextualState::GetData, V), 2},
   };
   for (const Case& c : cases) EXPECT_EQ(c.position, c.expected) << c.name;
 }

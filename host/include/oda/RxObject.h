@@ -32,6 +32,11 @@ class OdRxObject {
   virtual void addRef() = 0;
   virtual void release() = 0;
   virtual OdInt32 numRefs() const;
+#ifndef SWIG
+  // The SDK's; nothing here reaches it, but it holds its place in the
+  // table, so the operations after it and every class's own keep theirs.
+  virtual OdRxObjectPtr clone() const;
+#endif
   virtual void copyFrom(const OdRxObject* pSource);
   virtual OdRx::Ordering comparedTo(const OdRxObject* pOther) const;
   virtual bool isEqualTo(const OdRxObject* pOther) const;

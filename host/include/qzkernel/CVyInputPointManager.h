@@ -54,9 +54,17 @@ class CVyInputPointManager : public OdRxObject {
 #endif
   virtual CVyOrthoPoint* GetOrthoPoint();
   virtual CVyOsnapPoint* GetOsnapPoint(bool bFlag);
+  // The host's compiler lays the pair out the other way round from its
+  // declaration: the compiler sees the table's order, SWIG the host's
+  // declaration order (as in CVyAPI.h).
+#ifdef SWIG
   virtual void SetOsnapPoint(const CVyOsnapPoint* pPoint);
+#endif
   virtual void SetOsnapPoint(CVyOsnapPoint::OsnapMode mode, const OdGePoint3d& point, const OdDbFullSubentPath& path,
                              const OdDbFullSubentPath& secondPath);
+#ifndef SWIG
+  virtual void SetOsnapPoint(const CVyOsnapPoint* pPoint);
+#endif
   virtual CVySelectionSet* GetSelectionSet(OdInt32 which = 1);
   virtual CVySelectionSet* GetSelectionSetCopy();
   virtual void EnableOsnapCalculation(bool bEnable);

@@ -28,9 +28,18 @@ class CVyOsnapPoint {
   virtual ~CVyOsnapPoint();
   virtual CVyOsnapPoint& Assign(const CVyOsnapPoint& other);
   virtual void Clear();
-  virtual void Set(const CVyOsnapPoint& other);
+  // The host's compiler lays the pair out the other way round from its
+  // declaration: the compiler sees the table's order, SWIG the host's
+  // declaration order (as in CVyAPI.h).
+#ifndef SWIG
   virtual void Set(OsnapMode mode, const OdGePoint3d& point, const OdDbFullSubentPath& path,
                    const OdDbFullSubentPath& secondPath);
+#endif
+  virtual void Set(const CVyOsnapPoint& other);
+#ifdef SWIG
+  virtual void Set(OsnapMode mode, const OdGePoint3d& point, const OdDbFullSubentPath& path,
+                   const OdDbFullSubentPath& secondPath);
+#endif
   virtual OsnapMode GetMode() const;
   virtual CVyString GetModeName() const;
   virtual const OdGePoint3d& GetPoint() const;

@@ -9,8 +9,16 @@ class CVyOtrackPoint {
 
   virtual ~CVyOtrackPoint();
   virtual CVyOtrackPoint& Assign(const CVyOtrackPoint& other);
-  virtual void Set(const CVyOtrackPoint& other);
+  // The host's compiler lays the pair out the other way round from its
+  // declaration: the compiler sees the table's order, SWIG the host's
+  // declaration order (as in CVyAPI.h).
+#ifndef SWIG
   virtual void Set(OtrackType type, OdGePoint3d point);
+#endif
+  virtual void Set(const CVyOtrackPoint& other);
+#ifdef SWIG
+  virtual void Set(OtrackType type, OdGePoint3d point);
+#endif
   virtual OtrackType GetOtrackType() const;
   virtual const OdGePoint3d& GetPoint() const;
 

@@ -11,8 +11,16 @@ class CVySelectionSetReactor : public OdRxObject {
   CVySelectionSetReactor();
   ~CVySelectionSetReactor() override;
 
-  virtual void OnSelectionStarted(int selectionMode, CVySelectionSet* pSelectionSet, const void* pFilter) {}
+  // The host's compiler lays the pair out the other way round from its
+  // declaration: the compiler sees the table's order, SWIG the host's
+  // declaration order (as in CVyAPI.h).
+#ifndef SWIG
   virtual void OnSelectionStarted(CVySelectionSet* pSelectionSet) {}
+#endif
+  virtual void OnSelectionStarted(int selectionMode, CVySelectionSet* pSelectionSet, const void* pFilter) {}
+#ifdef SWIG
+  virtual void OnSelectionStarted(CVySelectionSet* pSelectionSet) {}
+#endif
   virtual void OnSelectionEnded() {}
   virtual void OnObjectAppended(const OdDbObjectId& id) {}
   virtual void OnObjectRemoved(const OdDbObjectId& id) {}

@@ -1,8 +1,10 @@
 // The host's application services: one object, from GetVySystemServices.
 // Every operation of the host's interface up to ExecuteStringOnPause, in
-// its order; the positions nothing here reaches are fillers. Overloads are
-// declared as the host declares them (the first form first), so their
-// overload numbers come out as the host's.
+// its order; the positions nothing here reaches are fillers. The host's
+// compiler lays the forms of one overloaded name out together, the
+// later-declared first; GCC keeps declaration order. So the compiler sees
+// each group in the table's order and SWIG in the host's declaration order
+// (the first form first), which gives the overload numbers.
 #pragma once
 #include <cstdarg>
 #include <cstdint>
@@ -82,17 +84,26 @@ class CVySystemServices {
 #endif
   // The command processor runs what it is sent; the chain it gives back is
   // the caller's.
+#ifdef SWIG
   virtual OdResBufPtr SendStringToExecute(const CVyString& command, int nFlags = 0);
   virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, int nCount, ...);
   virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, int nCount, va_list args);
   virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, OdResBufPtr pArgs);
+#endif
   virtual OdResBufPtr SendStringToExecute(CVyDocument* pDocument, const OdChar* pCommand, OdResBufPtr pArgs);
+#ifndef SWIG
+  virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, OdResBufPtr pArgs);
+  virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, int nCount, va_list args);
+  virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, int nCount, ...);
+  virtual OdResBufPtr SendStringToExecute(const CVyString& command, int nFlags = 0);
+#endif
+#ifndef SWIG
+  virtual void QueueExpr(CVyDocument* pDocument, const OdChar* pExpr, int nFlags = 0);
+#endif
   virtual void QueueExpr(CVyDocument* pDocument, const OdResBufPtr& pExpr);
 #ifdef SWIG
   // The boundary offers the short form only: the host gets 0 as the third.
   virtual void QueueExpr(CVyDocument* pDocument, const OdChar* pExpr);
-#else
-  virtual void QueueExpr(CVyDocument* pDocument, const OdChar* pExpr, int nFlags = 0);
 #endif
   virtual OdSmartPtr<CVyVectorizeDevice> GetVyGDIDevice();
   virtual OdGiRasterImagePtr CreateRasterImage();
@@ -103,15 +114,24 @@ class CVySystemServices {
   virtual CVyVSTA* GetVSTA();
   virtual void ActivateRibbon(bool bActivate);
   virtual void* GetIApplication();
-  // The two dialog forms differ in how the parent window is given.
-  virtual int FileDialog(const int& nMode, CVyStringArray* pFileNames, QWidget* pParent, int nFlags,
-                         const CVyString& title, const CVyString& initialDir, const CVyString& filter,
-                         const CVyString& defaultExt, CVyString* pSelectedFilter = nullptr, void* pOptions = nullptr,
-                         int nFilterIndex = 0, void* pReserved = nullptr);
+  // The two dialog forms differ in how the parent window is given; the
+  // host declares the widget form first.
+#ifndef SWIG
   virtual int FileDialog(const int& nMode, CVyStringArray* pFileNames, OdUInt64 hParentWindow, int nFlags,
                          const CVyString& title, const CVyString& initialDir, const CVyString& filter,
                          const CVyString& defaultExt, CVyString* pSelectedFilter = nullptr, void* pOptions = nullptr,
                          int nFilterIndex = 0, void* pReserved = nullptr);
+#endif
+  virtual int FileDialog(const int& nMode, CVyStringArray* pFileNames, QWidget* pParent, int nFlags,
+                         const CVyString& title, const CVyString& initialDir, const CVyString& filter,
+                         const CVyString& defaultExt, CVyString* pSelectedFilter = nullptr, void* pOptions = nullptr,
+                         int nFilterIndex = 0, void* pReserved = nullptr);
+#ifdef SWIG
+  virtual int FileDialog(const int& nMode, CVyStringArray* pFileNames, OdUInt64 hParentWindow, int nFlags,
+                         const CVyString& title, const CVyString& initialDir, const CVyString& filter,
+                         const CVyString& defaultExt, CVyString* pSelectedFilter = nullptr, void* pOptions = nullptr,
+                         int nFilterIndex = 0, void* pReserved = nullptr);
+#endif
   virtual int FolderDialog(const CVyString& title, const CVyString& initialDir, CVyString* pFolder,
                            QWidget* pParent);
   virtual CVyUI* GetVyUI();
@@ -138,8 +158,13 @@ class CVySystemServices {
   // Lent: the host's one geometry-utilities object.
   virtual CVyGeomUtils* GetGeomUtils();
   virtual int GetModelerManufacture();
-  virtual bool GetVersion(OdInt32* pMajor, OdInt32* pMinor, OdInt32* pBuild, OdUInt64 nFlags);
+#ifndef SWIG
   virtual CVyString GetVersion();
+#endif
+  virtual bool GetVersion(OdInt32* pMajor, OdInt32* pMinor, OdInt32* pBuild, OdUInt64 nFlags);
+#ifdef SWIG
+  virtual CVyString GetVersion();
+#endif
   virtual void SetOEMVersion(const CVyString& version);
   virtual CVyString GetOEMVersion();
   virtual CVyString GetAppDataVersion();

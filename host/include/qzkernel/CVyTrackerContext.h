@@ -26,13 +26,27 @@ class CVyTrackerContext {
   virtual void Reserved4();
   virtual void Reserved5();
 #endif
-  virtual CVyView* GetVyView();
+  // The host's compiler lays each pair out the other way round from its
+  // declaration: the compiler sees the table's order, SWIG the host's
+  // declaration order (as in CVyAPI.h).
+#ifndef SWIG
   virtual const CVyView* GetVyView() const;
+#endif
+  virtual CVyView* GetVyView();
+#ifdef SWIG
+  virtual const CVyView* GetVyView() const;
+#endif
   virtual bool IsForActiveView() const;
-  virtual void DrawDrawable(const OdGiDrawable* pDrawable, bool bFlag, OdInt32 third = 0, OdInt32 fourth = 0,
-                            OdIntPtr fifth = 0, std::optional<OdGeExtents3d> extents = std::nullopt);
+#ifndef SWIG
   virtual void DrawDrawable(const OdDbFullSubentPath& path, bool bFlag, OdInt32 third = 0, OdInt32 fourth = 0,
                             OdIntPtr fifth = 0);
+#endif
+  virtual void DrawDrawable(const OdGiDrawable* pDrawable, bool bFlag, OdInt32 third = 0, OdInt32 fourth = 0,
+                            OdIntPtr fifth = 0, std::optional<OdGeExtents3d> extents = std::nullopt);
+#ifdef SWIG
+  virtual void DrawDrawable(const OdDbFullSubentPath& path, bool bFlag, OdInt32 third = 0, OdInt32 fourth = 0,
+                            OdIntPtr fifth = 0);
+#endif
   virtual CVyInputPointManager* GetVyInputPointManager();
   virtual CVyDocument* GetVyDocument();
   virtual OdUInt32 GetBackground() const;

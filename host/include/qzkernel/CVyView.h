@@ -3,8 +3,11 @@
 // conversions between screen, view, eye, paper-space and world coordinates.
 // Views belong to the host; every pointer to one is lent.
 //
-// Where an operation has overloads, they are declared in the order of their
-// entry points' numbers (the device-point form first).
+// Where an operation has overloads, the host declares them in the order of
+// their entry points' numbers (the device-point form first), and its
+// compiler lays them out together, the later-declared first; GCC keeps
+// declaration order. So the compiler sees each group in the table's order
+// and SWIG in the host's, which gives the overload numbers.
 #pragma once
 #include <vector>
 #include "oda/OdArray.h"
@@ -12,6 +15,7 @@
 #include "oda/OdGe.h"
 #include "oda/OdGiDrawable.h"
 #include "oda/OdGsView.h"
+#include "oda/VtableFillers.h"
 #include "qzkernel/CVyPoint.h"
 
 class CVyVectorizeDevice;
@@ -28,6 +32,9 @@ class CVyView : public OdGsView {
 
   virtual CVyVectorizeDevice* GetVyVectorizeDevice();
   virtual const CVyVectorizeDevice* GetVyVectorizeDevice() const;
+#ifndef SWIG
+  QORT_FILL1(unreached3)
+#endif
   virtual const OdGePoint3dArray& GetViewportInternalRegionWCS() const;
   virtual const OdGePoint3dArray& GetViewportExternalRegionWCS() const;
   virtual bool IsOverall() const;
@@ -37,16 +44,38 @@ class CVyView : public OdGsView {
   virtual void StartTransaction();
   virtual void EndTransaction(bool bRegenerate = false);
   virtual bool InsideTransaction() const;
-  virtual OdInt32 PointToWCS(const OdGsDCPoint& point, const OdGePlane& plane, OdGePoint3d& wcsPoint) const;
+#ifndef SWIG
   virtual OdInt32 PointToWCS(const CVyPointF& point, const OdGePlane& plane, OdGePoint3d& wcsPoint) const;
+#endif
+  virtual OdInt32 PointToWCS(const OdGsDCPoint& point, const OdGePlane& plane, OdGePoint3d& wcsPoint) const;
+#ifdef SWIG
+  virtual OdInt32 PointToWCS(const CVyPointF& point, const OdGePlane& plane, OdGePoint3d& wcsPoint) const;
+#endif
+#ifdef SWIG
   virtual OdInt32 PointToWCSOnUCS(const OdGsDCPoint& point, OdGePoint3d& wcsPoint) const;
   virtual OdInt32 PointToWCSOnUCS(const OdGePoint3d& point, OdGePoint3d& wcsPoint) const;
+#endif
   virtual OdInt32 PointToWCSOnUCS(const OdGePoint2d& point, OdGePoint3d& wcsPoint) const;
+#ifndef SWIG
+  virtual OdInt32 PointToWCSOnUCS(const OdGePoint3d& point, OdGePoint3d& wcsPoint) const;
+  virtual OdInt32 PointToWCSOnUCS(const OdGsDCPoint& point, OdGePoint3d& wcsPoint) const;
+#endif
+#ifndef SWIG
+  virtual void PointToSCS(const OdGePoint3d& wcsPoint, CVyPointF& point) const;
+  virtual void PointToSCS(const OdGePoint3d& wcsPoint, CVyPoint& point) const;
+#endif
   virtual void PointToSCS(const OdGePoint3d& wcsPoint, OdGsDCPoint& point) const;
+#ifdef SWIG
   virtual void PointToSCS(const OdGePoint3d& wcsPoint, CVyPoint& point) const;
   virtual void PointToSCS(const OdGePoint3d& wcsPoint, CVyPointF& point) const;
-  virtual OdInt32 PointToView(const OdGsDCPoint& point, OdGePoint2d& viewPoint) const;
+#endif
+#ifndef SWIG
   virtual OdInt32 PointToView(const OdGePoint2d& point, OdGePoint2d& viewPoint) const;
+#endif
+  virtual OdInt32 PointToView(const OdGsDCPoint& point, OdGePoint2d& viewPoint) const;
+#ifdef SWIG
+  virtual OdInt32 PointToView(const OdGePoint2d& point, OdGePoint2d& viewPoint) const;
+#endif
   virtual OdGeMatrix3d EyeToPaperSpace() const;
   virtual OdGeMatrix3d PaperSpaceToEye() const;
   virtual OdUInt64 GetVpNum() const;
@@ -77,8 +106,13 @@ class CVyView : public OdGsView {
   virtual OdGeMatrix3d getEyeToWorldTransform() const;
   virtual OdGeMatrix3d getEyeToScreenMatrix() const;
   virtual double GetDeviation(OdGiDeviationType kind, const OdGePoint3d& point) const;
-  virtual void screenRect(OdGsDCPoint& lowerLeft, OdGsDCPoint& upperRight) const;
+#ifndef SWIG
   virtual void screenRect(OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) const;
+#endif
+  virtual void screenRect(OdGsDCPoint& lowerLeft, OdGsDCPoint& upperRight) const;
+#ifdef SWIG
+  virtual void screenRect(OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) const;
+#endif
   virtual OdGsDCRectDouble visibleScreenRect() const;
   virtual OdGsDCRectDouble visibleScreenRectInViewCoordinates() const;
   virtual double screenWidth() const;

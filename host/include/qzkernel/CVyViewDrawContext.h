@@ -16,8 +16,16 @@ class CVyViewDrawContext {
   virtual void BeginUpdate(const CVyViewDrawInfo& info);
   virtual void DrawObject(const OdGiDrawable* pDrawable);
   virtual void EndUpdate(OdInt32 nStatus);
-  virtual CVyViewDrawInfo* GetViewDrawInfo();
+  // The host's compiler lays the pair out the other way round from its
+  // declaration: the compiler sees the table's order, SWIG the host's
+  // declaration order (as in CVyAPI.h).
+#ifndef SWIG
   virtual const CVyViewDrawInfo* GetViewDrawInfo() const;
+#endif
+  virtual CVyViewDrawInfo* GetViewDrawInfo();
+#ifdef SWIG
+  virtual const CVyViewDrawInfo* GetViewDrawInfo() const;
+#endif
   virtual void ClearBackground(OdUInt32 color);
   virtual void SetClipPath(OdUInt32 nPoints, const OdGsDCPoint* pPoints);
   virtual OdGiGeometry* GetGiGeometry();

@@ -26,6 +26,7 @@ OdRxObject* OdRxObject::queryX(const OdRxClass* pClass) const {
 }
 OdRxObject* OdRxObject::x(const OdRxClass* pClass) const { return queryX(pClass); }
 OdInt32 OdRxObject::numRefs() const { return 0; }
+OdRxObjectPtr OdRxObject::clone() const { return OdRxObjectPtr(); }
 void OdRxObject::copyFrom(const OdRxObject* pSource) { hostctl::record("OdRxObject::copyFrom", pSource); }
 OdRx::Ordering OdRxObject::comparedTo(const OdRxObject*) const { return OdRx::kNotOrderable; }
 bool OdRxObject::isEqualTo(const OdRxObject* pOther) const { return pOther == this; }
