@@ -30,16 +30,17 @@
 
 /* What the legacy setters stored: the 8-bit texts and buffers they copied
    and the PolyCounts arrays they made, by the address of the field they
-   are in. A union member or a record that the host filled holds anything
-   else, so a setter frees the pointer it replaces only when the same field
-   got it from a setter and still holds it; any other value is left alone.
-   One entry per field: storing replaces the field's entry and drops those
-   of the fields it overlaps, delete_ drops the record's. An entry whose
-   field was freed without delete_ (a link the host released) stays until
-   its address is stored into or given back again; it frees nothing unless
-   that field holds that very pointer once more.
+   are in. A union may hold any of its members and a record the host filled
+   holds the host's pointers, so a setter frees the pointer it replaces
+   only when that field got it from a setter and still holds it; any other
+   value is left alone. One entry per field: a store replaces the field's
+   entry and drops those of the fields it overlaps, delete_ drops the
+   record's. An entry whose record was freed without delete_ (a link the
+   host released) stays until a setter stores into that field again or a
+   delete_ covers it; it frees nothing unless the field holds that very
+   pointer once more.
    The lock is held only while the entries are searched or changed: never
-   across a callback or a host call, nor while copying or freeing. */
+   across a callback or a host call, nor while a text is copied or freed. */
 %{
 namespace {
 struct QortStored {
