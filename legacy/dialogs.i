@@ -18,8 +18,11 @@
 %qort_legacy_record(dcl_resbuf)
 
 /* Wide text pointers are the caller's, read through the wide-string
-   callback (rstring has the form already). */
+   callback (rstring has the form already); the A packets' value and the
+   buffer are copies the record owns. */
 %apply const OdChar *WIDE_STRING_HANDLE { const OdChar *value };
+%qort_held_text(value)
+%qort_held_text(buf)
 
 /* The wide key: at most 255 units of the caller's text, read no further
    than its terminator. */
@@ -31,16 +34,19 @@
 %qort_byte_copy_from(dcl_binary rbinary)
 %qort_byte_copy_from(dcl_u_val resval)
 
-/* The buffer as text. Its length is clen when the caller or the host set
-   one: a buffer with no zero byte within clen bytes reaches the callback as
-   a terminated copy of those bytes, never read beyond. The buf setter
-   leaves clen alone (a new record's is 0), and what it stores is always
-   terminated: with no length the buffer is read up to its zero byte. */
+/* The buffer as text. A buffer the setter stored is always terminated and
+   is read up to its zero byte, whatever clen says (the setter leaves clen
+   alone). Any other buffer's length is clen when the caller or the host
+   set one: with no zero byte within clen bytes it reaches the callback as
+   a terminated copy of those bytes, never read beyond; with no length it
+   is read up to its zero byte. */
 %{
 static char *qortDclBufferText(const dcl_binary *binary) {
   const char *buf = binary->buf;
   size_t bound = (OdUInt16)binary->clen;
-  if (!buf || bound == 0 || memchr(buf, 0, bound)) return SWIG_csharp_string_callback(buf);
+  QortStored stored;
+  if (!buf || bound == 0 || qortStoredHere(&binary->buf, buf, &stored) || memchr(buf, 0, bound))
+    return SWIG_csharp_string_callback(buf);
   std::string text(buf, bound);
   return SWIG_csharp_string_callback(text.c_str());
 }
@@ -50,7 +56,7 @@ static char *qortDclBufferText(const dcl_binary *binary) {
 %include "qzkernel/xqb_dialog.h"
 
 /* The forms above belong to these records alone. */
-%clear const OdChar *value;
+%clear const OdChar *value, char *value;
 %clear OdChar key[ANY];
 %clear double rpoint[3];
 %clear OdInt32 rlname[2];

@@ -5,8 +5,6 @@
 
 %{
 #include <cstdint>
-#include <mutex>
-#include <unordered_set>
 #include "qzkernel/xqb_display.h"
 #include "win/Win.h"
 %}
@@ -51,55 +49,40 @@
                      IMAGE_PNT_3D LlWorldPoint, IMAGE_PNT_3D UrWorldPoint)
 
 /* PolyCounts crosses as a counted block (a 32-bit count, then the values)
-   made with CoTaskMemAlloc. The record keeps no length, so an array the
-   setter makes carries its length in the 8 bytes before it and is listed
-   as the setter's; the getter copies that many from it, and nCount
-   entries (the host's contract) from an array the host made. */
+   made with CoTaskMemAlloc. The setter's array is exactly its values, from
+   CoTaskMemAlloc, and the field holds the address that returned; its
+   length is noted beside it with the setters' other stores (legacy/forms.i).
+   The getter copies that many from an array the setter stored in this
+   field and still there, and nCount entries (the host's contract) from any
+   other. A later set replaces the pointer without freeing the array: the
+   arrays are their owners'. */
 %{
-namespace {
-std::mutex g_polyCountsLock;
-// Never destroyed: the arrays live as long as the process, and so does the
-// list that keeps them reachable.
-std::unordered_set<const OdInt32*>& polyCountsArrays() {
-  static auto* arrays = new std::unordered_set<const OdInt32*>;
-  return *arrays;
-}
-const size_t kPolyCountsHeader = sizeof(uint64_t);
-}
-
 static void qortPolyCountsSet(P_FILL_POLY* record, const OdInt32* block) {
   if (!record) return;
+  void* field = (void*)&record->PolyCounts;
   if (!block) {
-    record->PolyCounts = nullptr;
+    qortStorePointer(record, sizeof *record, field, nullptr, 0, false);
     return;
   }
   OdInt32 count;
   memcpy(&count, block, sizeof count);
   if (count < 0) return;
   uint64_t length = uint64_t(count);
-  char* storage = static_cast<char*>(CoTaskMemAlloc(size_t(kPolyCountsHeader + length * sizeof(OdInt32))));
-  if (!storage) return;
-  memcpy(storage, &length, sizeof length);
-  OdInt32* values = reinterpret_cast<OdInt32*>(storage + kPolyCountsHeader);
+  OdInt32* values = static_cast<OdInt32*>(CoTaskMemAlloc(size_t(length * sizeof(OdInt32))));
+  if (!values) return;
   memcpy(values, block + 1, size_t(length * sizeof(OdInt32)));
-  {
-    std::lock_guard<std::mutex> hold(g_polyCountsLock);
-    polyCountsArrays().insert(values);
-  }
-  record->PolyCounts = values;
+  qortStorePointer(record, sizeof *record, field, values, length, false);
 }
 
 static void* qortPolyCountsBlock(const P_FILL_POLY* record) {
   const OdInt32* values = record->PolyCounts;
   if (!values) return nullptr;
+  QortStored stored;
   uint64_t length;
-  {
-    std::lock_guard<std::mutex> hold(g_polyCountsLock);
-    if (polyCountsArrays().count(values))
-      memcpy(&length, reinterpret_cast<const char*>(values) - kPolyCountsHeader, sizeof length);
-    else
-      length = record->nCount > 0 ? uint64_t(record->nCount) : 0;
-  }
+  if (qortStoredHere((const void*)&record->PolyCounts, values, &stored))
+    length = stored.length;
+  else
+    length = record->nCount > 0 ? uint64_t(record->nCount) : 0;
   char* block = static_cast<char*>(CoTaskMemAlloc(size_t((1 + length) * sizeof(OdInt32))));
   if (!block) return nullptr;
   OdInt32 count = OdInt32(length);

@@ -23,4 +23,11 @@
 
 %apply const OdChar *WIDE_STRING_HANDLE { const OdChar *rstring };
 
+/* The A text and both buffers: copies the record owns, freed by the next
+   set only when still held (the union may hold any other member). */
+%qort_held_text(rstring)
+%qort_held_text(buf)
+
 %include "qzkernel/xqb_resbuf.h"
+
+%clear char *rstring, char *buf;

@@ -2,10 +2,9 @@
 // from the input (types, values, texts, binary data and links, set in any
 // order), walked through the accessors, handed to the host's conversions
 // and releases, and given back. Every member reads back what was last set
-// in it, and no setter may touch memory that it does not own. The 8-bit
-// text and buffer setters free what the union's pointer bytes held before
-// (the host's text, or an earlier copy): the caller clears a union that
-// held anything else first, as the target does. Beside them,
+// in it, and no setter may touch memory that it does not own. A union
+// switches freely from any member to a text or a buffer: the 8-bit text and
+// buffer setters free only a copy that a setter stored there. Beside them,
 // the records' bounded text copies: a text of any length into a character
 // array of a record holds at most its size less one, ends with a zero and
 // leaves every byte outside the array as it was.
@@ -200,23 +199,9 @@ class Run {
     g_b->wstringHandles.clear();
   }
 
-  // Before a text or buffer goes into the union: the copy it held is given
-  // back, and a union that held another value is cleared.
-  void prepareForPointer(Link& l, Member next) {
-    if (l.member == next && (next == kBinary || !l.wide)) return;  // the setter replaces its own copy
-    const Member before = l.member;
-    clearOwned(l);
-    if (before != kNone) {
-      const uint64_t zeros[3] = {0, 0, 0};
-      fn<void(void*, const void*)>(ep(l.wide, "xqb_u_val", "rpoint_set"))(unionOf(l), zeros);
-    }
-  }
-
   void setMember(Link& l) {
     void* u = unionOf(l);
     const uint8_t m = in.byte() % 8;
-    if (m == 5) prepareForPointer(l, kText);
-    if (m == 6) prepareForPointer(l, kBinary);
     switch (m) {
       case 0: {
         double d = in.real();

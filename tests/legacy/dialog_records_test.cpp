@@ -3,6 +3,7 @@
 // and owns, and texts that are never read beyond their ends.
 #include <cstring>
 #include <memory>
+#include "RecordDelete.h"
 #include "harness/Harness.h"
 #include "hostctl/Dialogs.h"
 #include "hostctl/Legacy.h"
@@ -55,7 +56,9 @@ TEST_F(DialogRecords, NewRecordsAreZeroInEveryByteAndGoBackWithTheirSize) {
     void* record = make(r.record);
     ASSERT_NE(record, nullptr) << r.record;
     EXPECT_EQ(bytes(record, r.size), std::vector<unsigned char>(r.size, 0)) << r.record;
+    legacy::watchDelete(record);
     drop(r.record, record);
+    EXPECT_EQ(legacy::watchedDeleteSize(), r.size) << r.record << ": a sized delete of the record's size";
     drop(r.record, nullptr);
   }
 }
@@ -282,8 +285,8 @@ TEST_F(DialogRecords, WideTextIsTheCallersPointer) {
 }
 
 // The buffer setter copies up to the first zero byte and leaves clen; the
-// getter reads no further than clen bytes when clen is set, and up to the
-// zero byte the setter stored when it is not.
+// getter reads a buffer the setter stored up to its zero byte, whatever
+// clen says, and any other no further than clen bytes when clen is set.
 TEST_F(DialogRecords, BinaryBufferIsNeverReadBeyondItsEnd) {
   auto setLength = fn<void(void*, int)>("dcl_binary_clen_set");
   auto set = fn<void(void*, const char*)>("dcl_binary_buf_set");
@@ -298,6 +301,16 @@ TEST_F(DialogRecords, BinaryBufferIsNeverReadBeyondItsEnd) {
   EXPECT_STREQ(get(binary), "ab");
   setLength(binary, 5);
   EXPECT_STREQ(get(binary), "ab");
+  set(binary, "abcdef");
+  setLength(binary, 3);
+  EXPECT_STREQ(get(binary), "abcdef") << "the setter's buffer, whatever clen says";
+  // The host's buffer over the setter's: within clen.
+  char* copy = read<char*>(binary, 8);
+  std::unique_ptr<char[]> over(new char[4]{'h', 'o', 's', 't'});
+  char* overRaw = over.get();
+  std::memcpy(static_cast<char*>(binary) + 8, &overRaw, sizeof overRaw);
+  EXPECT_STREQ(get(binary), "hos");
+  std::memcpy(static_cast<char*>(binary) + 8, &copy, sizeof copy);
   set(binary, nullptr);
   EXPECT_EQ(get(binary), nullptr);
 

@@ -106,9 +106,10 @@ TEST_F(LegacyEntities, NamesTheHostWritesLandAtOffsetFourOfTheCallersBlock) {
 }
 
 // The road of a legacy request in the 8-bit form, with the edit: the host's
-// chain is read, one text replaced through the record accessor (which frees
-// the host's text), written back and given back; nothing leaks or is freed
-// twice.
+// chain is read, one text replaced through the record accessor, written back
+// and given back; nothing leaks or is freed twice. The setter leaves the
+// host's text alone (it did not make it): the host still owns it, and here
+// the test gives the stand-in's back.
 TEST_F(LegacyEntities, EntityDataIsReadEditedWrittenBackAndGivenBack) {
   Block entity(0x1234, 0x5678);
   void* head = fn<void*(void*, void*)>("CVyAPI_xqb_entgetA__SWIG_1")(api, entity.at());
@@ -134,12 +135,17 @@ TEST_F(LegacyEntities, EntityDataIsReadEditedWrittenBackAndGivenBack) {
   EXPECT_EQ(at[1], 2.5);
   EXPECT_EQ(next(point), nullptr);
 
+  char* hostsText;
+  std::memcpy(&hostsText, value(label), sizeof hostsText);
   fn<void(void*, const char*)>("xqb_u_valA_rstring_set")(value(label), "edited");
+  EXPECT_STREQ(hostsText, hostctl::kLegacyEntityText) << "the host's text is not freed";
+  EXPECT_STREQ(static_cast<const char*>(fn<void*(void*)>("xqb_u_valA_rstring_get")(value(label))), "edited");
   EXPECT_EQ(fn<int(void*, void*)>("CVyAPI_xqb_entmodA")(api, head), hostctl::kLegacyStatus);
   EXPECT_EQ(hostctl::lastCall(), "xqb_entmodA(" + harness::addr(head) + ")");
   EXPECT_EQ(fn<int(void*, void*)>("CVyAPI_xqb_relrbA")(api, head), hostctl::kLegacyStatus);
   EXPECT_EQ(hostctl::liveLegacyLinks(), 0);
   EXPECT_TRUE(entity.tagged());
+  delete[] hostsText;
 }
 
 // A chain of the test's own, of heap links, comes back exactly and is freed

@@ -4,11 +4,13 @@
 // says; the copying setters copy bytes and do nothing for a null source;
 // PolyCounts crosses as a counted block.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 #include "harness/Harness.h"
+#include "hostctl/Live.h"
 #include "hostctl/Record.h"
 #include "qzkernel/xqb_display.h"
 #include "win/Win.h"
@@ -200,7 +202,8 @@ TEST_F(LegacyRecords, AnEmbeddedWorldPointIsTheImagesOwnBytes) {
 }
 
 // PolyCounts: a counted block in (a 32-bit count, then the values), a new
-// CoTaskMemAlloc block out.
+// CoTaskMemAlloc block out. The setter's arrays are their owners': the test
+// gives each back with CoTaskMemFree of the address the field holds.
 class LegacyPolyCounts : public LegacyRecords {
  protected:
   unsigned char* poly = make("P_FILL_POLY");
@@ -222,6 +225,7 @@ class LegacyPolyCounts : public LegacyRecords {
     std::memcpy(&array, poly + 8, sizeof array);
     return array;
   }
+  void setCount(int32_t n) { fn<void(void*, int32_t)>("P_FILL_POLY_nCount_set")(poly, n); }
   std::vector<unsigned char> bytes() const { return std::vector<unsigned char>(poly, poly + 20); }
 };
 
@@ -233,6 +237,7 @@ TEST_F(LegacyPolyCounts, ANewRecordHasNone) {
 TEST_F(LegacyPolyCounts, TheValuesGoRoundAndASecondSetLeavesTheFirstArray) {
   const int32_t first[] = {3, 4, 5, 6};
   set(first);
+  EXPECT_EQ(hostctl::lastTaskAllocSize(), 3 * sizeof(int32_t)) << "exactly the values";
   EXPECT_EQ(get(), (std::vector<int32_t>{3, 4, 5, 6}));
   int32_t* firstArray = stored();
   const int32_t second[] = {1, 9};
@@ -241,26 +246,38 @@ TEST_F(LegacyPolyCounts, TheValuesGoRoundAndASecondSetLeavesTheFirstArray) {
   EXPECT_EQ(get(), (std::vector<int32_t>{1, 9}));
   EXPECT_EQ(std::vector<int32_t>(firstArray, firstArray + 3), (std::vector<int32_t>{4, 5, 6}))
       << "the first array stays as it was (it may be the host's)";
+  CoTaskMemFree(firstArray);
+  CoTaskMemFree(stored());
   const int32_t none[] = {0};
   set(none);
   EXPECT_EQ(get(), (std::vector<int32_t>{0}));
+  CoTaskMemFree(stored());
 }
 
 // The record's nCount says how many polygons there are, not how long an
-// array the setter made is: the getter reads only what the setter copied.
+// array the setter made is: the getter reads the setter's array whole and
+// no further, and nCount entries of an array the host put there.
 TEST_F(LegacyPolyCounts, TheGetterReadsNoFurtherThanTheArray) {
   const int32_t block[] = {2, 7, 8};
   set(block);
-  fn<void(void*, int32_t)>("P_FILL_POLY_nCount_set")(poly, 1000);
-  EXPECT_EQ(get(), (std::vector<int32_t>{2, 7, 8}));
-  // An array the host made holds nCount entries.
+  int32_t* array = stored();
+  for (int32_t n : {1000, 1, 0, -3}) {
+    setCount(n);
+    EXPECT_EQ(get(), (std::vector<int32_t>{2, 7, 8})) << "nCount " << n;
+  }
   int32_t host[] = {11, 12, 13};
   int32_t* hostArray = host;
   std::memcpy(poly + 8, &hostArray, sizeof hostArray);
-  fn<void(void*, int32_t)>("P_FILL_POLY_nCount_set")(poly, 3);
+  setCount(3);
   EXPECT_EQ(get(), (std::vector<int32_t>{3, 11, 12, 13}));
-  fn<void(void*, int32_t)>("P_FILL_POLY_nCount_set")(poly, -4);
+  setCount(2);
+  EXPECT_EQ(get(), (std::vector<int32_t>{2, 11, 12}));
+  setCount(-4);
   EXPECT_EQ(get(), (std::vector<int32_t>{0}));
+  // The setter's address put back by the host is the setter's array again.
+  std::memcpy(poly + 8, &array, sizeof array);
+  EXPECT_EQ(get(), (std::vector<int32_t>{2, 7, 8}));
+  CoTaskMemFree(array);
 }
 
 TEST_F(LegacyPolyCounts, WhatCannotBeStoredLeavesTheRecord) {
@@ -275,14 +292,34 @@ TEST_F(LegacyPolyCounts, WhatCannotBeStoredLeavesTheRecord) {
   const int32_t huge[] = {0x40000001};
   hostctl::failNextTaskAllocs(1);
   set(huge);
-  EXPECT_EQ(hostctl::lastTaskAllocSize(), size_t(8) + size_t(4) * 0x40000001u);
+  EXPECT_EQ(hostctl::lastTaskAllocSize(), size_t(4) * 0x40000001u);
   EXPECT_EQ(bytes(), before) << "a failed allocation";
   fn<void(void*, const void*)>("P_FILL_POLY_PolyCounts_set")(nullptr, block);
   hostctl::failNextTaskAllocs(1);
   EXPECT_EQ(fn<void*(void*)>("P_FILL_POLY_PolyCounts_get")(poly), nullptr) << "a failed block gives null";
+  int32_t* array = stored();
   set(nullptr);
   EXPECT_EQ(stored(), nullptr) << "a null block clears the field";
   EXPECT_TRUE(get().empty());
+  CoTaskMemFree(array);
+}
+
+// Sets that replace arrays their owner gives back leave nothing behind:
+// what the library keeps of them is one field's worth.
+TEST_F(LegacyPolyCounts, ReplacedArraysLeaveNothingBehind) {
+  const int32_t block[] = {3, 4, 5, 6};
+  const int liveBefore = hostctl::liveTaskAllocs();
+  const size_t heapBefore = mallinfo2().uordblks;
+  for (int i = 0; i < 200000; ++i) {
+    int32_t* previous = stored();
+    set(block);
+    CoTaskMemFree(previous);
+  }
+  CoTaskMemFree(stored());
+  set(nullptr);
+  EXPECT_EQ(hostctl::liveTaskAllocs(), liveBefore);
+  // Under the sanitizers the heap is theirs and glibc counts nothing.
+  EXPECT_LT(mallinfo2().uordblks, heapBefore + 64 * 1024);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // host's counted result buffer.
 #include <cstring>
 #include "OperationTable.h"
+#include "RecordDelete.h"
 #include "oda/OdResBuf.h"
 
 namespace {
@@ -59,7 +60,9 @@ TEST_F(ResultBuffers, NewRecordsAreZeroInEveryByteAndGoBackWithTheirSize) {
     void* record = fn<void*()>(std::string("new_") + r.record)();
     ASSERT_NE(record, nullptr) << r.record;
     EXPECT_EQ(bytes(record, r.size), std::vector<unsigned char>(r.size, 0)) << r.record;
+    legacy::watchDelete(record);
     fn<void(void*)>(std::string("delete_") + r.record)(record);
+    EXPECT_EQ(legacy::watchedDeleteSize(), r.size) << r.record << ": a sized delete of the record's size";
     fn<void(void*)>(std::string("delete_") + r.record)(nullptr);
   }
 }
@@ -164,6 +167,89 @@ TEST_F(ResultBuffers, EightBitTextIsCopiedAndReplaced) {
   fn<void(void*)>("delete_xqb_u_valA")(u);
   EXPECT_STREQ(stored, "kept");
   delete[] stored;
+}
+
+// A union holds whatever was set last. A text or a buffer set over any
+// member frees only a copy that a setter stored there and that is still
+// held: a number's bits, a name or the caller's own buffer are left alone
+// (freeing them would crash). The new value reads back; the last copy goes
+// back by a null set, and LeakSanitizer sees any copy lost on the way (the
+// A union's text and buffer overlap at bytes 2 to 7).
+TEST_F(ResultBuffers, AnyMemberTakesATextOrABuffer) {
+  static char callersData[] = "the caller's data";
+  const double point[3] = {1.5, -2.25, 8};
+  const unsigned long long name[2] = {0x1122334455667788ull, 0x99AABBCCDDEEFF00ull};
+  const std::u16string wide = u"a wide text";
+  struct Form {
+    const char* value;   // the union
+    const char* binary;  // its binary record (at the union's address)
+    size_t bufAt;        // where the binary record keeps its pointer
+    bool eightBitText;
+  };
+  const Form forms[] = {{"xqb_u_valA", "xqb_binaryA", 2, true},
+                        {"xqb_u_valW", "xqb_binaryW", 8, false},
+                        {"dcl_u_val", "dcl_binary", 8, false}};
+  for (const Form& f : forms) {
+    const std::string v = f.value, bin = f.binary;
+    auto setBuffer = [&](void* u, const char* data) {
+      fn<void(void*, const char*)>(bin + "_buf_set")(fn<void*(void*)>(v + "_rbinary_get")(u), data);
+    };
+    const struct {
+      const char* kind;
+      std::function<void(void*)> set;
+    } kinds[] = {
+        {"nothing", [](void*) {}},
+        {"real", [&](void* u) { fn<void(void*, double)>(v + "_rreal_set")(u, 1.5); }},
+        {"long", [&](void* u) { fn<void(void*, int)>(v + "_rlong_set")(u, -7); }},
+        {"point", [&](void* u) { fn<void(void*, const void*)>(v + "_rpoint_set")(u, point); }},
+        {"name", [&](void* u) { fn<void(void*, const void*)>(v + "_rlname_set")(u, name); }},
+        {"binary data", [&](void* u) {
+           unsigned char record[16] = {17};
+           char* data = callersData;
+           std::memcpy(record + f.bufAt, &data, sizeof data);
+           fn<void(void*, const void*)>(v + "_rbinary_set")(u, record);
+         }},
+        {"text", [&](void* u) {
+           if (f.eightBitText) fn<void(void*, const char*)>(v + "_rstring_set")(u, "the setter's text");
+           else fn<void(void*, const void*)>(v + "_rstring_set")(u, wide.c_str());
+         }},
+        {"the setter's buffer", [&](void* u) { setBuffer(u, "the setter's buffer"); }},
+    };
+    for (const auto& k : kinds) {
+      const std::string what = v + " from " + k.kind;
+      void* u = fn<void*()>("new_" + v)();
+      k.set(u);
+      setBuffer(u, "a buffer");
+      fn<void*(void*)>(bin + "_buf_get")(fn<void*(void*)>(v + "_rbinary_get")(u));
+      EXPECT_EQ(b.strings.back(), "a buffer") << what << " to a buffer";
+      setBuffer(u, nullptr);
+      if (f.eightBitText) {
+        k.set(u);
+        fn<void(void*, const char*)>(v + "_rstring_set")(u, "a text");
+        EXPECT_STREQ(static_cast<const char*>(fn<void*(void*)>(v + "_rstring_get")(u)), "a text") << what << " to a text";
+        fn<void(void*, const char*)>(v + "_rstring_set")(u, nullptr);
+      }
+      fn<void(void*)>("delete_" + v)(u);
+    }
+  }
+  EXPECT_STREQ(callersData, "the caller's data");
+}
+
+// A text the host put in its link is not the setter's: replacing it
+// through the setter leaves it to the host.
+TEST_F(ResultBuffers, AHostsTextReplacedThroughTheSetterIsLeftToTheHost) {
+  static const char hostText[] = "the host's text";
+  void* link = fn<void*(void*, int)>("CVyAPI_xqb_newrbA")(api, 2);
+  void* value = fn<void*(void*)>("xqb_resbufA_resval_get")(link);
+  const char* held = hostText;
+  std::memcpy(value, &held, sizeof held);
+  auto set = fn<void(void*, const char*)>("xqb_u_valA_rstring_set");
+  set(value, "the caller's");
+  EXPECT_STREQ(static_cast<const char*>(fn<void*(void*)>("xqb_u_valA_rstring_get")(value)), "the caller's");
+  EXPECT_STREQ(hostText, "the host's text");
+  set(value, nullptr);
+  fn<int(void*, void*)>("CVyAPI_xqb_relrbA")(api, link);
+  EXPECT_EQ(hostctl::liveLegacyLinks(), 0);
 }
 
 // The buffer copy ends at the first zero byte and clen stays: a caller with

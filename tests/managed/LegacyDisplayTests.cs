@@ -1,6 +1,6 @@
 // The legacy display group from C#: a mouse hook written in C# that the
 // host calls while it is installed, and a print record's polygon counts
-// read as a block the caller frees.
+// read as a block the caller frees, beside the array it frees as well.
 using System;
 using System.Runtime.InteropServices;
 
@@ -45,6 +45,12 @@ public static class LegacyDisplayTests {
     Marshal.Copy(block, values, 0, 4);
     Marshal.FreeCoTaskMem(block);
     Check.Equal("3,4,5,6", string.Join(",", values), "count, then the values");
+    // The array the record holds is the caller's too, from CoTaskMemAlloc.
+    IntPtr array = Marshal.ReadIntPtr(poly, 8);
+    int[] counts = new int[3];
+    Marshal.Copy(array, counts, 0, 3);
+    Check.Equal("4,5,6", string.Join(",", counts), "the array itself");
+    Marshal.FreeCoTaskMem(array);
     CSharp_QORT_DOT_NET_delete_P_FILL_POLY(poly);
   }
 }

@@ -141,9 +141,15 @@ struct Soak {
   Entry<void*()> newLink{EP("new_xqb_resbufA")};
   Entry<void*(void*)> linkValue{EP("xqb_resbufA_resval_get")};
   Entry<void(void*, int)> setLong{EP("xqb_u_valA_rlong_set")};
+  Entry<void(void*, double)> setReal{EP("xqb_u_valA_rreal_set")};
+  Entry<void(void*, const char*)> setBuffer{EP("xqb_binaryA_buf_set")};
   Entry<void(void*, const char*)> setText{EP("xqb_u_valA_rstring_set")};
   Entry<void*(void*)> getText{EP("xqb_u_valA_rstring_get")};
   Entry<void(void*)> deleteLink{EP("delete_xqb_resbufA")};
+  Entry<void*()> newPoly{EP("new_P_FILL_POLY")};
+  Entry<void(void*, const void*)> setCounts{EP("P_FILL_POLY_PolyCounts_set")};
+  Entry<void*(void*)> getCounts{EP("P_FILL_POLY_PolyCounts_get")};
+  Entry<void(void*)> deletePoly{EP("delete_P_FILL_POLY")};
   Entry<unsigned(void*, void*, void*)> checkFilter{EP("CVyAPI_CheckFilter")};
   // Preferences.
   Entry<void*(void*)> display{EP("CVyPreferences_Display")};
@@ -244,13 +250,27 @@ struct Soak {
   void legacy(uint32_t r) {
     void* link = newLink();
     void* value = linkValue(link);
-    setLong(value, int(r));
-    setLong(value, 0);  // cleared before a text goes in
-    setText(value, "text");
+    if (r % 2) setLong(value, int(r));
+    else setReal(value, double(r));
+    setText(value, "text");  // over the number: nothing freed
     setText(value, "another text");  // frees the first copy
     getText(value);
-    setText(value, nullptr);  // gives the copy back
+    setBuffer(value, "a buffer");  // over the text: frees it
+    setBuffer(value, nullptr);     // gives the copy back
     deleteLink(link);
+    // Polygon counts: each array is the caller's to give back.
+    void* poly = newPoly();
+    const int32_t counts[] = {3, int32_t(r), 4, 5};
+    setCounts(poly, counts);
+    void* first;
+    std::memcpy(&first, static_cast<char*>(poly) + 8, sizeof first);
+    setCounts(poly, counts);
+    CoTaskMemFree(first);
+    CoTaskMemFree(getCounts(poly));
+    void* second;
+    std::memcpy(&second, static_cast<char*>(poly) + 8, sizeof second);
+    CoTaskMemFree(second);
+    deletePoly(poly);
     AdsNameArgument& block = blocks[r % 64];
     block.tag = int32_t(r);
     if (r % 8 == 0) failNext();

@@ -1,8 +1,9 @@
 // Eight threads at once over what the boundary shares between threads: the
 // counts of detached and boxed results and of host-error contexts, the
-// ADS-name registry, directors that the host calls on several threads while
-// managed code makes and deletes others, and the one-time creation of the
-// shared fallback string. Run under ThreadSanitizer: a race fails the run.
+// ADS-name registry, the legacy setters' record of what they stored,
+// directors that the host calls on several threads while managed code makes
+// and deletes others, and the one-time creation of the shared fallback
+// string. Run under ThreadSanitizer: a race fails the run.
 //
 // The managed side's callbacks are registered once, before any thread
 // starts, as the boundary's contract asks; they count atomically.
@@ -21,6 +22,7 @@
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyTracker.h"
 #include "values/adsname.h"
+#include "win/Win.h"
 
 namespace {
 
@@ -201,6 +203,43 @@ TEST_F(Threads, TheSharedFallbackNameIsMadeOnce) {
   }
   EXPECT_EQ(g_nullReports.load(), kThreads);
   for (void* t : trackers) destroy(t);
+}
+
+// The legacy setters' record of what they stored: texts, buffers and
+// polygon counts set, read and given back on every thread, each thread on
+// records of its own.
+TEST_F(Threads, LegacySettersNoteTheirStoresOnEveryThread) {
+  auto newValue = fn<void*()>("CSharp_QORT_DOT_NET_new_xqb_u_valA");
+  auto deleteValue = fn<void(void*)>("CSharp_QORT_DOT_NET_delete_xqb_u_valA");
+  auto setReal = fn<void(void*, double)>("CSharp_QORT_DOT_NET_xqb_u_valA_rreal_set");
+  auto setText = fn<void(void*, const char*)>("CSharp_QORT_DOT_NET_xqb_u_valA_rstring_set");
+  auto setBuffer = fn<void(void*, const char*)>("CSharp_QORT_DOT_NET_xqb_binaryA_buf_set");
+  auto newPoly = fn<void*()>("CSharp_QORT_DOT_NET_new_P_FILL_POLY");
+  auto deletePoly = fn<void(void*)>("CSharp_QORT_DOT_NET_delete_P_FILL_POLY");
+  auto setCounts = fn<void(void*, const void*)>("CSharp_QORT_DOT_NET_P_FILL_POLY_PolyCounts_set");
+  auto getCounts = fn<void*(void*)>("CSharp_QORT_DOT_NET_P_FILL_POLY_PolyCounts_get");
+  std::atomic<int> wrong{0};
+  together([&](int t) {
+    const int32_t counts[] = {2, t, t + 1};
+    for (int i = 0; i < 2000; ++i) {
+      void* value = newValue();
+      setReal(value, i);
+      setText(value, "text");
+      setBuffer(value, "buffer");
+      setBuffer(value, nullptr);
+      deleteValue(value);
+      void* poly = newPoly();
+      setCounts(poly, counts);
+      int32_t* block = static_cast<int32_t*>(getCounts(poly));
+      if (block[0] != 2 || block[1] != t) ++wrong;
+      CoTaskMemFree(block);
+      void* array;
+      std::memcpy(&array, static_cast<char*>(poly) + 8, sizeof array);
+      CoTaskMemFree(array);
+      deletePoly(poly);
+    }
+  });
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace
