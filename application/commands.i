@@ -50,8 +50,8 @@ struct QortSecretString {
 %typemap(imtype) OdString &SECRET "ref string"
 %typemap(cstype) OdString &SECRET "ref string"
 %typemap(csin) OdString &SECRET "ref $csinput"
-%typemap(in) OdString &SECRET (QortSecretString secret) %{ secret.text = OdStringFromWide($input ? *$input : 0);
-  $1 = &secret.text; %}
+%typemap(in) OdString &SECRET %{ QortSecretString secret$argnum{OdStringFromWide($input ? *$input : 0)};
+  $1 = &secret$argnum.text; %}
 %typemap(argout) OdString &SECRET %{ if ($input) *$input = qortWideResult(secret$argnum.text); %}
 %apply OdString &SECRET { OdString &passwordText };
 
