@@ -25,6 +25,8 @@ struct QortSecretString {
 %import "oda/OdResBuf.h"
 %import "oda/OdGiDrawableArray.h"
 
+%include "frame/nullchecks.i"
+
 /* Result-buffer chains: raw pointers in (held for the call), results
    detached with the host's one reference. */
 %apply OdSmartPtr< OdResBuf > DETACHED {
@@ -48,8 +50,8 @@ struct QortSecretString {
 %typemap(imtype) OdString &SECRET "ref string"
 %typemap(cstype) OdString &SECRET "ref string"
 %typemap(csin) OdString &SECRET "ref $csinput"
-%typemap(in) OdString &SECRET (QortSecretString secret) %{ secret.text = OdStringFromWide($input ? *$input : 0);
-  $1 = &secret.text; %}
+%typemap(in) OdString &SECRET %{ QortSecretString secret$argnum{OdStringFromWide($input ? *$input : 0)};
+  $1 = &secret$argnum.text; %}
 %typemap(argout) OdString &SECRET %{ if ($input) *$input = qortWideResult(secret$argnum.text); %}
 %apply OdString &SECRET { OdString &passwordText };
 
@@ -59,10 +61,5 @@ struct QortSecretString {
 %typemap(imtype) CVyDatabasePtr BY_ADDRESS "global::System.IntPtr"
 %typemap(cstype) CVyDatabasePtr BY_ADDRESS "global::System.IntPtr"
 %typemap(csin) CVyDatabasePtr BY_ADDRESS "$csinput"
-%typemap(in, canthrow=1) CVyDatabasePtr BY_ADDRESS (CVyDatabasePtr *argp) %{ argp = (CVyDatabasePtr *)$input;
-  if (!argp) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null CVyDatabasePtr", 0);
-    return $null;
-  }
-  $1 = *argp; %}
+%qort_value_by_address(CVyDatabasePtr BY_ADDRESS, CVyDatabasePtr, "Attempt to dereference null CVyDatabasePtr", $1 = *argp)
 %apply CVyDatabasePtr BY_ADDRESS { CVyDatabasePtr pClipboardDatabase };

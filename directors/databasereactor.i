@@ -8,17 +8,12 @@
 
 %import "oda/OdDbDatabaseReactor.h"
 
-%od_smartptr(CVyDatabaseReactor)
-%apply OdSmartPtr<CVyDatabaseReactor> DETACHED {
-  OdSmartPtr<CVyDatabaseReactor> CVyDatabaseReactor::cast,
-  OdSmartPtr<CVyDatabaseReactor> CVyDatabaseReactor::createObject
-};
+%include "frame/smartptr.i"
+
+%qort_counted_class(CVyDatabaseReactor)
 /* Abstract to SWIG: the creation form brings the counting. */
 %warnfilter(517) CVyDatabaseReactor;
 %feature("director") CVyDatabaseReactor;
-%qort_release_delete(CVyDatabaseReactor)
-
-%qort_real_class_name(CVyDatabaseReactor)
 
 %include "qzkernel/CVyDatabaseReactor.h"
 

@@ -6,17 +6,12 @@
 
 %import "oda/OdDbLayoutManagerReactor.h"
 
-%od_smartptr(CVyLayoutManagerReactor)
-%apply OdSmartPtr<CVyLayoutManagerReactor> DETACHED {
-  OdSmartPtr<CVyLayoutManagerReactor> CVyLayoutManagerReactor::cast,
-  OdSmartPtr<CVyLayoutManagerReactor> CVyLayoutManagerReactor::createObject
-};
+%include "frame/smartptr.i"
+
+%qort_counted_class(CVyLayoutManagerReactor)
 /* Abstract to SWIG: the creation form brings the counting. */
 %warnfilter(517) CVyLayoutManagerReactor;
 %feature("director") CVyLayoutManagerReactor;
-%qort_release_delete(CVyLayoutManagerReactor)
-
-%qort_real_class_name(CVyLayoutManagerReactor)
 
 %include "qzkernel/CVyLayoutManagerReactor.h"
 

@@ -5,6 +5,8 @@
 #include "qzkernel/CVyUIReactor.h"
 %}
 
+%include "frame/nullchecks.i"
+
 %feature("director") CVyUIReactor;
 %warnfilter(514) CVyUIReactor;
 /* The implicit constructor makes the director; no host code runs. */
@@ -15,11 +17,7 @@
 %typemap(directorin) CVyWidget *& "$input = (void *) &$1;"
 /* A null pointer to the caller's widget pointer is reported, not
    dereferenced. */
-%typemap(in, canthrow=1) CVyWidget *& %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "CVyWidget *& type is null", 0);
-    return $null;
-  } %}
+%qort_null_message("CVyWidget *& type is null", CVyWidget *&)
 
 /* Without a virtual destructor, deleting through CVyUIReactor would free
    the wrong size for a director: the memory of the whole object goes back

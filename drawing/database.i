@@ -11,21 +11,18 @@
 %import "oda/OdDbDatabase.h"
 %import "qzkernel/CVyString.h"
 
+%include "frame/smartptr.i"
+
 /* The factories hand the caller a database carrying one reference, which
    delete_CVyDatabase gives back. */
-%od_smartptr(CVyDatabase)
+%qort_counted_class(CVyDatabase)
 %apply OdSmartPtr< CVyDatabase > DETACHED {
-  OdSmartPtr< CVyDatabase > CVyDatabase::cast,
-  OdSmartPtr< CVyDatabase > CVyDatabase::createObject,
   OdSmartPtr< CVyDatabase > CVyDatabase::LoadFile,
   OdSmartPtr< CVyDatabase > CVyDatabase::RecoverFile
 };
 
 /* The code page arrives as a 32-bit value (frame/values.i). */
 %apply SWIGTYPE *VALUE_COPY { OdCodePageId *pCodePage };
-
-%qort_real_class_name(CVyDatabase)
-%qort_release_delete(CVyDatabase)
 
 /* The database owns its history and only lends it: deleting the proxy's
    pointer must leave the object alone. */

@@ -12,6 +12,8 @@
 %import "oda/OdDbEntity.h"
 %import "oda/OdResBuf.h"
 
+%include "frame/smartptr.i"
+
 /* The protocol extensions' cast and createObject leave boxed (the default). */
 %od_smartptr(CVyCurvePE)
 %od_smartptr(CVyGripPointsPE)
@@ -20,13 +22,6 @@
 
 /* Bag filers leave detached: one reference, given back by
    delete_CVyBagFiler. */
-%od_smartptr(CVyBagFiler)
-%apply OdSmartPtr< CVyBagFiler > DETACHED {
-  OdSmartPtr< CVyBagFiler > CVyBagFiler::cast,
-  OdSmartPtr< CVyBagFiler > CVyBagFiler::createObject
-};
-
-%qort_real_class_name(CVyBagFiler)
-%qort_release_delete(CVyBagFiler)
+%qort_counted_class(CVyBagFiler)
 
 %include "qzkernel/CVyBagFiler.h"

@@ -16,6 +16,9 @@
 %import "oda/OdGeCurve3d.h"
 %import "oda/OdGiConveyorGeometry.h"
 
+%include "frame/nullchecks.i"
+%include "frame/smartptr.i"
+
 /* The SDK's entities as smart pointers. New polylines and segments leave
    detached: the caller's one reference. */
 %od_smartptr(OdDbEntity)
@@ -26,7 +29,9 @@
 
 /* The image boundary's points come as one managed block: a 32-bit count at
    offset 0, the points from offset 4. Offset 4 is no place for doubles, so
-   the points are copied to aligned storage before the host reads them. */
+   the points are copied to aligned storage before the host reads them.
+   The null report is the frame's (%qort_null_report) written out: SWIG
+   expands no form in a typemap body outside a %define. */
 %typemap(ctype) (const OdGePoint2d *pPoints, OdUInt32 nPoints) "void *"
 %typemap(imtype) (const OdGePoint2d *pPoints, OdUInt32 nPoints) "global::System.IntPtr"
 %typemap(cstype) (const OdGePoint2d *pPoints, OdUInt32 nPoints) "global::System.IntPtr"
@@ -51,13 +56,6 @@
 
 /* Clippers leave detached: one reference, given back by
    delete_CVyGeometryClipper. */
-%od_smartptr(CVyGeometryClipper)
-%apply OdSmartPtr< CVyGeometryClipper > DETACHED {
-  OdSmartPtr< CVyGeometryClipper > CVyGeometryClipper::cast,
-  OdSmartPtr< CVyGeometryClipper > CVyGeometryClipper::createObject
-};
-
-%qort_real_class_name(CVyGeometryClipper)
-%qort_release_delete(CVyGeometryClipper)
+%qort_counted_class(CVyGeometryClipper)
 
 %include "qzkernel/CVyGeometryClipper.h"

@@ -9,6 +9,8 @@
 
 %import "oda/OdDbSelectionSet.h"
 
+%include "frame/nullchecks.i"
+
 /* The set's SDK base belongs to the SDK's own proxies: no upcast to it. */
 %typemap(csbase, replace="1") CVySelectionSet ""
 

@@ -6,6 +6,8 @@
 #include "qzkernel/CVyRecentlyErased.h"
 %}
 
+%include "frame/nullchecks.i"
+
 /* The vertex record: built in zeroed memory, so what the host's
    constructor leaves alone reads 0; it has no destructor of its own, yet
    the caller gives it back through delete_. */

@@ -47,29 +47,12 @@ void* qortStringResult(const char* text) { return SWIG_csharp_string_callback(te
    null <T>" when null), whatever stdint.i makes of them. */
 %apply SWIGTYPE { uintptr_t, intptr_t, HINSTANCE };
 
+%include "frame/nullchecks.i"
+
 /* Null references are reported as "<T> type is null" ("T const & type is
    null", "T & type is null", "T *& type is null"). */
-%typemap(in, canthrow=1) SWIGTYPE & %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "$1_type type is null", 0);
-    return $null;
-  } %}
-%typemap(in, canthrow=1) SWIGTYPE && %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "$1_type type is null", 0);
-    return $null;
-  } %}
-
-/* A field setter given a null value reports it and leaves the field; on a
-   null record it does nothing, so there is nothing to report:
-     %qort_field_value_check(CVyString, first)  (for CVyString *first) */
-%define %qort_field_value_check(TYPE, NAME)
-%typemap(in, canthrow=1) TYPE *NAME %{ $1 = ($1_ltype)$input;
-  if (!$1 && arg1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null $*1_type", 0);
-    return $null;
-  } %}
-%enddef
+%qort_null_message("$1_type type is null", SWIGTYPE &)
+%qort_null_message("$1_type type is null", SWIGTYPE &&)
 
 /* new_<Class> building the object in zeroed memory of its size, as the host
    expects of its callers: what the constructor leaves alone reads 0. The
@@ -96,12 +79,7 @@ void* qortStringResult(const char* text) { return SWIG_csharp_string_callback(te
 %typemap(imtype) OdChar "global::System.IntPtr"
 %typemap(cstype) OdChar "global::System.IntPtr"
 %typemap(csin) OdChar "$csinput"
-%typemap(in, canthrow=1) OdChar (OdChar *argp) %{ argp = (OdChar *)$input;
-  if (!argp) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null __wchar_t", 0);
-    return $null;
-  }
-  $1 = *argp; %}
+%qort_value_by_address(OdChar, OdChar, "Attempt to dereference null __wchar_t", $1 = *argp)
 
 %include "frame/strings.i"
 %include "frame/smartptr.i"

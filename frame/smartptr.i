@@ -7,6 +7,8 @@
      %apply OdSmartPtr<CVyDatabase> DETACHED { OdSmartPtr<CVyDatabase> CVyDatabase::cast };
 */
 
+%include "frame/nullchecks.i"
+
 %define %od_smartptr(T)
 %feature("valuewrapper") OdSmartPtr< T >;
 %typemap(ctype) OdSmartPtr< T >, const OdSmartPtr< T > & "void *"
@@ -45,14 +47,27 @@
    as an 8-bit string result. A null object is reported before typeid could
    throw on it. */
 %define %qort_real_class_name(Class)
-%typemap(in, canthrow=1) const Class *realClassObject %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null $1_basetype", 0);
-    return $null;
-  } %}
+%qort_null_message("Attempt to dereference null $1_basetype", const Class *realClassObject)
 %extend Class {
   static const char *getRealClassName(const Class *realClassObject) { return typeid(*realClassObject).name(); }
 }
+%enddef
+
+/* A counted class the caller holds by its one reference: cast and
+   createObject leave detached, getRealClassName names the object's class
+   and delete_<Class> gives the reference back. Further detached results
+   are applied beside it:
+
+     %qort_counted_class(CVyBagFiler)
+*/
+%define %qort_counted_class(Class)
+%od_smartptr(Class)
+%apply OdSmartPtr< Class > DETACHED {
+  OdSmartPtr< Class > Class::cast,
+  OdSmartPtr< Class > Class::createObject
+};
+%qort_real_class_name(Class)
+%qort_release_delete(Class)
 %enddef
 
 /* The SDK's result-buffer chain crosses in several areas (history

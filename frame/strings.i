@@ -6,8 +6,36 @@
 %typemap(csout, excode=SWIGEXCODE) OdString, const OdString & { string ret = $imcall;$excode return ret; }
 %typemap(ctype, out="OdChar *") OdString, const OdString & "const OdChar *"
 
+/* Each OdString of a call is constructed from what it is made of, never
+   default-constructed and then assigned: a temporary in the typemap's own
+   declaration, and a by-value argument, result or director result in a
+   holder that builds the string in place when the value arrives (SWIG
+   declares those before the value exists). SWIG sees the class only as
+   declared here, which is what the holder feature needs. */
+%feature("valuewrapper") OdString;
+class OdString;
+%{
+template<> class SwigValueWrapper< OdString > {
+  union { OdString value; };
+  bool held;
+  SwigValueWrapper(const SwigValueWrapper &);
+  SwigValueWrapper &operator=(const SwigValueWrapper &);
+public:
+  SwigValueWrapper() : held(false) {}
+  ~SwigValueWrapper() { if (held) value.~OdString(); }
+  SwigValueWrapper &operator=(OdString &&text) {
+    if (held) value = std::move(text);
+    else { ::new (&value) OdString(std::move(text)); held = true; }
+    return *this;
+  }
+  SwigValueWrapper &operator=(const OdString &text) { return *this = OdString(text); }
+  operator OdString &&() { return std::move(value); }
+  OdString *operator&() { return &value; }
+};
+%}
+
 %typemap(in) OdString %{ $1 = OdStringFromWide($input); %}
-%typemap(in) const OdString & ($*1_ltype temp) %{ temp = OdStringFromWide($input); $1 = &temp; %}
+%typemap(in) const OdString & %{ OdString temp$argnum(OdStringFromWide($input)); $1 = &temp$argnum; %}
 %typemap(out) OdString %{ $result = qortWideResult($1); %}
 %typemap(out) const OdString & %{ $result = qortWideResult(*$1); %}
 
@@ -17,8 +45,8 @@
 %typemap(imtype) OdString & "ref string"
 %typemap(cstype) OdString & "ref string"
 %typemap(csin) OdString & "ref $csinput"
-%typemap(in) OdString & (OdString temp) %{ temp = OdStringFromWide($input ? *$input : 0);
-  $1 = &temp; %}
+%typemap(in) OdString & %{ OdString temp$argnum(OdStringFromWide($input ? *$input : 0));
+  $1 = &temp$argnum; %}
 %typemap(argout) OdString & %{ if ($input) *$input = qortWideResult(temp$argnum); %}
 %typemap(argout) const OdString & ""
 

@@ -9,6 +9,8 @@
 %import "oda/OdDbEntity.h"
 %import "oda/OdSharedPtr.h"
 
+%include "frame/nullchecks.i"
+
 /* The resulting and original entities leave detached: the caller's one
    reference. */
 %od_smartptr(OdDbEntity)
@@ -19,10 +21,7 @@
 
 /* At global scope SWIG writes these arrays' type with its default
    allocator; the report names the type as the host declares it. */
-%typemap(in, canthrow=1) OdArray< OdGePoint3d > &paperCorners, OdArray< OdGePoint3d > &printableCorners %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "OdArray< OdGePoint3d > & type is null", 0);
-    return $null;
-  } %}
+%qort_null_message("OdArray< OdGePoint3d > & type is null",
+                   OdArray< OdGePoint3d > &paperCorners, OdArray< OdGePoint3d > &printableCorners)
 
 %include "qzkernel/VyHLR.h"

@@ -12,6 +12,8 @@
    host a null pointer. */
 %apply SWIGTYPE *VALUE_COPY { int *pInputFlags };
 
+%include "frame/adsname.i"
+
 /* NameToString's name is an ADS-name block; StringToName writes the
    caller's two words unregistered. */
 %qort_ads_name(unsigned long long *adsName)

@@ -8,13 +8,11 @@
 
 %import "oda/OdGsView.h"
 
+%include "frame/nullchecks.i"
+
 /* The host writes the layout flag through this pointer: a null one is
    refused before the call, as a null reference is. */
-%typemap(check, canthrow=1) bool *pbModelLayout %{
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "$1_type type is null", 0);
-    return $null;
-  } %}
+%qort_null_message("$1_type type is null", bool *pbModelLayout)
 
 %include "qzkernel/CVyViewDrawInfo.h"
 

@@ -8,6 +8,8 @@
 #include "qzkernel/CVyAPI.h"
 %}
 
+%include "frame/adsname.i"
+
 /* Every parameter of the host's name type is an ADS-name block. */
 %qort_ads_name(xqb_name)
 

@@ -124,6 +124,8 @@ static void qortSetText(const void *record, size_t size, void *field, const char
 }
 %}
 
+%include "frame/nullchecks.i"
+
 /* Legacy records: new_ gives the record in zeroed memory from the standard
    allocation operator; delete_ gives it back with a sized delete of the
    record's size, runs no destructor and frees no member (null does
@@ -181,11 +183,7 @@ static void qortSetText(const void *record, size_t size, void *field, const char
 %typemap(imtype) T *& "global::System.IntPtr"
 %typemap(cstype) T *& "global::System.IntPtr"
 %typemap(csin) T *& "$csinput"
-%typemap(in, canthrow=1) T *& %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, #T " *& type is null", 0);
-    return $null;
-  } %}
+%qort_null_message(#T " *& type is null", T *&)
 %enddef
 
 /* Wide character arrays of records (OdChar NAME[N]). SWIG's own setter
@@ -234,11 +232,7 @@ inline void qortCopyWideArray(OdChar *field, const OdChar *text, size_t units) {
 %enddef
 %define %qort_opaque_field(TYPE, NAME)
 %apply SWIGTYPE { TYPE NAME };
-%typemap(in, canthrow=1) TYPE *NAME %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null $*1_type", 0);
-    return $null;
-  } %}
+%qort_null_message("Attempt to dereference null $*1_type", TYPE *NAME)
 %typemap(out) TYPE *NAME %{ $result = new $*1_ltype(*$1); %}
 %enddef
 

@@ -8,9 +8,12 @@ std::recursive_mutex AdsNameCallRegistryMutex;
 
 void RegisterAdsNameArgument(uint64_t key, int32_t tag) {
   std::lock_guard<std::recursive_mutex> lock(AdsNameCallRegistryMutex);
-  if (AdsNameCallRegistry.find(key) != AdsNameCallRegistry.end()) return;
+  // One search: the first entry not below the key answers whether the key
+  // is present and is where its node goes when it is not.
+  auto place = AdsNameCallRegistry.lower_bound(key);
+  if (place != AdsNameCallRegistry.end() && place->first == key) return;
   if (AdsNameCallRegistry.size() >= AdsNameCallRegistry.max_size()) throw std::length_error("map/set too long");
-  AdsNameCallRegistry.emplace(key, tag);
+  AdsNameCallRegistry.emplace_hint(place, key, tag);
 }
 
 void UnregisterAdsNameArgument(uint64_t key) {

@@ -7,6 +7,8 @@
 #include "qzkernel/CVyKeywordArray.h"
 %}
 
+%include "frame/nullchecks.i"
+
 /* A null value given to a field setter is reported, never read through. */
 %qort_field_value_check(CVyString, first)
 %qort_field_value_check(CVyString, second)

@@ -6,6 +6,8 @@
 #include "qzkernel/WString.h"
 %}
 
+%include "frame/nullchecks.i"
+
 /* The move twins and the std::string twins of the statics have the
    managed signatures of the forms before them. */
 %warnfilter(516) CVyString::CVyString;
@@ -26,12 +28,7 @@ namespace Wt { class WString; }
 %typemap(imtype) va_list "global::System.IntPtr"
 %typemap(cstype) va_list "global::System.IntPtr"
 %typemap(csin) va_list "$csinput"
-%typemap(in, canthrow=1) va_list (va_list *argp) %{ argp = (va_list *)$input;
-  if (!argp) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, "Attempt to dereference null va_list", 0);
-    return $null;
-  }
-  va_copy($1, *argp); %}
+%qort_value_by_address(va_list, va_list, "Attempt to dereference null va_list", va_copy($1, *argp))
 %typemap(freearg) va_list %{ va_end($1); %}
 
 /* Managed text is never a format: the formats without arguments hand the

@@ -18,6 +18,8 @@ class CVyTracker;
 class OdRxClass;
 %}
 
+%include "frame/nullchecks.i"
+
 %define %qort_vector_ops(CTYPE, CONST_REFERENCE)
   public:
     typedef size_t size_type;
@@ -160,13 +162,6 @@ static void qortCheckRange(int index, int count, int size) {
 
 /* The keyword vector's reports name the element by the host's typedef,
    which SWIG resolves inside the template. */
-%define %qort_null_message(MESSAGE, TYPE...)
-%typemap(in, canthrow=1) TYPE %{ $1 = ($1_ltype)$input;
-  if (!$1) {
-    SWIG_CSharpSetPendingExceptionArgument(SWIG_CSharpArgumentNullException, MESSAGE, 0);
-    return $null;
-  } %}
-%enddef
 %qort_null_message("KeywordPair const & type is null", std::pair< CVyString,CVyString > const &x)
 %qort_null_message("KeywordPair const & type is null", std::pair< CVyString,CVyString > const &val)
 %qort_null_message("KeywordPair const & type is null", std::pair< CVyString,CVyString > const &value)

@@ -3,7 +3,7 @@
 %module QORTGlobals
 
 %include "frame/frame.i"
-%include "values/adsname.i"
+%include "frame/adsname.i"
 
 %{
 #include <cstdint>

@@ -1,7 +1,7 @@
 /* ADS-name arguments: the managed side passes the address of its 20-byte
    block (tag, then the name); the host receives the address of the name,
-   registered for the call. Areas with such arguments apply the form to
-   the host's name type:
+   registered for the call in the registry of values/. Areas with such
+   arguments include this file and apply the form to the host's name type:
 
      %qort_ads_name(ads_name)
 */
