@@ -7,10 +7,10 @@
 //
 // The managed side's callbacks are registered once, before any thread
 // starts, as the boundary's contract asks; they count atomically.
+#include <QKeySequence>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <QKeySequence>
 #include <functional>
 #include <string>
 #include <thread>
