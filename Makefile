@@ -27,7 +27,7 @@ build-asan: deps
 # The fuzz targets (clang, libFuzzer) and the thread run (ThreadSanitizer)
 # build only the areas they reach, and only their own executables.
 FUZZ_AREAS = values;drawing;legacy;preferences;ui
-TSAN_AREAS = values;directors;drawing;legacy
+TSAN_AREAS = values;directors;drawing;legacy;ui
 build-fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQORT_FUZZ=ON -DQORT_AREAS="$(FUZZ_AREAS)"
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets

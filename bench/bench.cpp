@@ -5,7 +5,9 @@
 // library of its own, which bounds any call into another library. The
 // table gives each case's median, its limit and
 //   ratio = case / (limit + floor),
-// so 1.0 means the library adds nothing beyond the call into it.
+// so 1.0 means the library adds nothing beyond the call into it. The
+// repetitions of every case and limit run in random order, so that a
+// machine busy with other work slows both arms of a case alike.
 //
 //   qort_bench            full run (Google Benchmark flags accepted)
 //   qort_bench --smoke    every case once, no timing: for make test
@@ -16,8 +18,10 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+#include "bench/HandTracker.h"
 #include "hostctl/Preferences.h"
 #include "hostctl/Record.h"
 #include "oda/OdArray.h"
@@ -98,24 +102,6 @@ std::string textOf(size_t length) {
   return t;
 }
 
-// A hand-written C++ director: what a director override costs at least.
-class HandTracker : public CVyTracker {
- public:
-  typedef void* (*NameDelegate)();
-  typedef unsigned (*EagerDelegate)(const void*);
-  NameDelegate name = nullptr;
-  EagerDelegate eager = nullptr;
-  void Update(CVyView*, CVyHitTestInfo*) override {}
-  void DrawTracker(CVyView*, CVyViewDrawContext*) override {}
-  const CVyString& GetName() const override {
-    if (!name) return CVyTracker::GetName();
-    return *static_cast<const CVyString*>(name());
-  }
-  bool IsEager(const CVyHitTestInfo* hit) const override {
-    if (!eager) return CVyTracker::IsEager(hit);
-    return eager(hit) != 0;
-  }
-};
 CVyString g_trackerName = CVyString::from_utf8_str("managed tracker");
 void* nameDelegate() { return &g_trackerName; }
 unsigned eagerDelegate(const void*) { return 1; }
@@ -136,14 +122,16 @@ void defineCases() {
     const std::string text = textOf(n);
     const std::u16string wide(text.begin(), text.end());
     const std::string size = " " + std::to_string(n);
+    // The host reads the text to compare it with a string of the same text.
     add("8-bit text argument" + size,
         [text](benchmark::State& s) {
-          auto make = fn<void*(const char*)>(EP("CVyString_from_utf8_str__SWIG_0"));
-          auto destroy = fn<void(void*)>(EP("delete_CVyString"));
-          for (auto _ : s) destroy(make(text.c_str()));
+          CVyString str = CVyString::from_utf8_str(text);
+          auto compare = fn<int(void*, const char*)>(EP("CVyString_compareA"));
+          for (auto _ : s) benchmark::DoNotOptimize(compare(&str, text.c_str()));
         },
         [text](benchmark::State& s) {
-          for (auto _ : s) benchmark::DoNotOptimize(CVyString::from_utf8_str(text.c_str()));
+          CVyString str = CVyString::from_utf8_str(text);
+          for (auto _ : s) benchmark::DoNotOptimize(str.compareA(text.c_str()));
         });
     add("8-bit text result" + size,
         [text](benchmark::State& s) {
@@ -305,42 +293,62 @@ void defineCases() {
         });
   }
 
-  // A legacy result-buffer chain converted to the wide form and released.
+  // A legacy result-buffer chain read link by link, as managed code walks
+  // one: two field getters a link, where the limit reads the fields.
   for (int links : {1, 16, 256}) {
-    auto chain = [links]() {
-      std::vector<xqb_resbufA>* c = new std::vector<xqb_resbufA>(size_t(links));
-      std::memset(c->data(), 0, sizeof(xqb_resbufA) * c->size());
-      for (int i = 0; i + 1 < links; ++i) (*c)[size_t(i)].rbnext = &(*c)[size_t(i) + 1];
-      return c;
-    };
-    add("legacy chain of " + std::to_string(links),
+    std::shared_ptr<std::vector<xqb_resbufA>> chain = std::make_shared<std::vector<xqb_resbufA>>(size_t(links));
+    std::memset(chain->data(), 0, sizeof(xqb_resbufA) * chain->size());
+    for (int i = 0; i < links; ++i) {
+      (*chain)[size_t(i)].restype = OdInt16(5000 + i);
+      if (i + 1 < links) (*chain)[size_t(i)].rbnext = &(*chain)[size_t(i) + 1];
+    }
+    add("legacy chain of " + std::to_string(links) + ", read link by link",
         [chain](benchmark::State& s) {
-          std::vector<xqb_resbufA>* c = chain();
-          auto convert = fn<void*(void*, void*, int)>(EP("CVyAPI_ConvertToW__SWIG_0"));
-          auto release = fn<int(void*, void*)>(EP("CVyAPI_xqb_relrbW"));
-          CVyAPI* api = VYAPI();
-          for (auto _ : s) release(api, convert(api, c->data(), 1));
-          delete c;
+          auto next = fn<void*(void*)>(EP("xqb_resbufA_rbnext_get"));
+          auto type = fn<short(void*)>(EP("xqb_resbufA_restype_get"));
+          for (auto _ : s) {
+            int sum = 0;
+            for (void* link = chain->data(); link; link = next(link)) sum += type(link);
+            benchmark::DoNotOptimize(sum);
+          }
         },
         [chain](benchmark::State& s) {
-          std::vector<xqb_resbufA>* c = chain();
-          CVyAPI* api = VYAPI();
-          for (auto _ : s) api->xqb_relrbW(api->ConvertToW(c->data(), 1));
-          delete c;
+          for (auto _ : s) {
+            int sum = 0;
+            for (const xqb_resbufA* link = chain->data(); link; link = link->rbnext) sum += link->restype;
+            benchmark::DoNotOptimize(sum);
+          }
         });
   }
+  // A chain handed to the host to convert and release: the library passes
+  // the pointers and follows no link, so one link measures it.
+  add("legacy chain to ConvertToW and xqb_relrbW",
+      [](benchmark::State& s) {
+        xqb_resbufA link;
+        std::memset(&link, 0, sizeof link);
+        auto convert = fn<void*(void*, void*, int)>(EP("CVyAPI_ConvertToW__SWIG_0"));
+        auto release = fn<int(void*, void*)>(EP("CVyAPI_xqb_relrbW"));
+        CVyAPI* api = VYAPI();
+        for (auto _ : s) release(api, convert(api, &link, 1));
+      },
+      [](benchmark::State& s) {
+        xqb_resbufA link;
+        std::memset(&link, 0, sizeof link);
+        CVyAPI* api = VYAPI();
+        for (auto _ : s) api->xqb_relrbW(api->ConvertToW(&link, 1));
+      });
 
   add("preference text getter",
       [](benchmark::State& s) {
         CVyPreferencesDisplay* display = hostctl::standInPreferences()->Display();
-        display->SetTextFont(CVyString::from_utf8_str("Consolas"));
+        display->SetTextFont(CVyString::from_utf8_str("QZ Mono"));
         auto get = fn<void*(void*)>(EP("CVyPreferencesDisplay_GetTextFont"));
         auto destroy = fn<void(void*)>(EP("delete_CVyString"));
         for (auto _ : s) destroy(get(display));
       },
       [](benchmark::State& s) {
         CVyPreferencesDisplay* display = hostctl::standInPreferences()->Display();
-        display->SetTextFont(CVyString::from_utf8_str("Consolas"));
+        display->SetTextFont(CVyString::from_utf8_str("QZ Mono"));
         for (auto _ : s) benchmark::DoNotOptimize(display->GetTextFont());
       });
 }
@@ -412,6 +420,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--smoke") == 0) smoke = true;
     else args.push_back(argv[i]);
   }
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  if (!smoke) args.insert(args.begin() + 1, interleave);  // flags given later still win
   int n = int(args.size());
   loadLibrary();
   // The stand-in's call records would otherwise dominate what is measured.

@@ -20,6 +20,15 @@ CVyString* keySequenceText(void* self) {
   }
 }
 
+// Qt fills its table of modifier names, without a lock, the first time a
+// process reads native key text: threads reading their first sequences at
+// once race on it. One sequence read under the guard of a local static
+// fills it before any caller's; later calls only test the guard.
+void fillQtModifierNames() {
+  static const bool filled = !QKeySequence(QStringLiteral("Ctrl+A"), QKeySequence::NativeText).isEmpty();
+  (void)filled;
+}
+
 // An empty text gives the empty sequence; what Qt cannot read reaches the
 // host as Qt's unknown key, for the host to judge.
 template <class Item>
@@ -28,6 +37,7 @@ void setKeySequenceText(void* self, void* text) {
     qortArgumentNull("CVyString const & type is null");
     return;
   }
+  fillQtModifierNames();
   try {
     const QKeySequence keys(static_cast<const CVyString*>(text)->toQString(), QKeySequence::NativeText);
     static_cast<Item*>(self)->SetKeySequence(keys);

@@ -40,7 +40,7 @@ class AppsTest : public harness::ServicesFixture {
   F* fn(const std::string& name) const { return b.fn<F>((API + name).c_str()); }
   void fail() { hostctl::failNextCall([] { throw OdError(eInvalidInput); }); }
 
-  CVyString name = vy("ARX");
+  CVyString name = vy("SURVEY");
   CVyStringArray list{vy("LINE"), vy("ARC")};
   APP_VECTOR apps;
 };
@@ -95,7 +95,7 @@ TEST_F(AppsTest, AppInfoKeepsWhatItIsGivenAndLendsItsStrings) {
   fn<void(void*, void*)>("CVyAppInfo_SetAppName")(info, &name);
   auto* lent = static_cast<const CVyString*>(fn<Accessor>("CVyAppInfo_GetAppName")(info));
   EXPECT_EQ(lent, own);  // the description's own string, no copy
-  EXPECT_EQ(str(*lent), "ARX");
+  EXPECT_EQ(str(*lent), "SURVEY");
   fn<void(void*, int)>("CVyAppInfo_SetType")(info, 3);
   EXPECT_EQ(fn<int(void*)>("CVyAppInfo_GetType")(info), 3);
   fn<void(void*, unsigned)>("CVyAppInfo_SetManaged")(info, 2);
@@ -109,9 +109,9 @@ TEST_F(AppsTest, AppInfoKeepsWhatItIsGivenAndLendsItsStrings) {
   ASSERT_EQ(filled.size(), 3u);
   EXPECT_EQ(str(filled[2]), "ARC");
   EXPECT_EQ(hostctl::calls(),
-            (std::vector<std::string>{"CVyAppInfo::SetAppName(\"ARX\")", "CVyAppInfo::GetAppName()", "CVyAppInfo::SetType(3)",
+            (std::vector<std::string>{"CVyAppInfo::SetAppName(\"SURVEY\")", "CVyAppInfo::GetAppName()", "CVyAppInfo::SetType(3)",
                                       "CVyAppInfo::GetType()", "CVyAppInfo::SetManaged(true)", "CVyAppInfo::IsManaged()",
-                                      "CVyAppInfo::Load(null,\"ARX\")", "CVyAppInfo::SetLocalCommandNames(\"LINE;ARC\")",
+                                      "CVyAppInfo::Load(null,\"SURVEY\")", "CVyAppInfo::SetLocalCommandNames(\"LINE;ARC\")",
                                       "CVyAppInfo::GetLocalCommandNames(1)"}));
   fail();
   EXPECT_EQ(fn<int(void*)>("CVyAppInfo_GetStatus")(info), 0);
@@ -183,15 +183,15 @@ TEST_F(AppsTest, RegistryFillsListsAndLendsDescriptions) {
   EXPECT_EQ(hostctl::calls(),
             (std::vector<std::string>{
                 "CVyApplications::GetStartupSuite(0)", "CVyApplications::GetApplicationsByDocument(" + addr(&doc) + ",1)",
-                "CVyApplications::GetExtendedApiModules(2)", "CVyApplications::LoadApplication(2,\"ARX\")",
-                "CVyApplications::UnloadApplication(2,\"ARX\")", "CVyApplications::FindApplication(\"ARX\")",
-                "CVyApplications::CreateAppInfo(\"ARX\")", "CVyApplications::GetAppInfo(0)", "CVyApplications::GetAppCount()"}));
+                "CVyApplications::GetExtendedApiModules(2)", "CVyApplications::LoadApplication(2,\"SURVEY\")",
+                "CVyApplications::UnloadApplication(2,\"SURVEY\")", "CVyApplications::FindApplication(\"SURVEY\")",
+                "CVyApplications::CreateAppInfo(\"SURVEY\")", "CVyApplications::GetAppInfo(0)", "CVyApplications::GetAppCount()"}));
 
   auto del = fn<Deleter>("delete_CVyString");
   auto* filter = static_cast<CVyString*>(fn<Accessor>("CVyApplications_DefaultFormat")(registry));
   auto* description = static_cast<CVyString*>(fn<void*(void*, void*)>("CVyApplications_FileDescription")(registry, &name));
   EXPECT_EQ(str(*filter), "drx");
-  EXPECT_EQ(str(*description), "Application ARX");
+  EXPECT_EQ(str(*description), "Application SURVEY");
   del(filter);
   del(description);
   fail();
@@ -207,7 +207,7 @@ TEST_F(AppsTest, CommandContextState) {
   auto* top = static_cast<const CVyString*>(fn<Accessor>("CVyCommandContext_GetTopGroupName")(context));
   EXPECT_EQ(top, own);
   fn<void(void*, void*)>("CVyCommandContext_SetTopGroupName")(context, &name);
-  EXPECT_EQ(str(*top), "ARX");
+  EXPECT_EQ(str(*top), "SURVEY");
   auto* active = static_cast<CVyString*>(fn<Accessor>("CVyCommandContext_GetActiveCommandName")(context));
   EXPECT_EQ(str(*active), "LINE");
   fn<Deleter>("delete_CVyString")(active);
@@ -217,7 +217,7 @@ TEST_F(AppsTest, CommandContextState) {
   EXPECT_EQ(fn<int(void*)>("CVyCommandContext_GetInitdia")(context), 1);
   EXPECT_EQ(hostctl::calls(),
             (std::vector<std::string>{"CVyCommandContext::GetVyDocument()", "CVyCommandContext::GetTopGroupName()",
-                                      "CVyCommandContext::SetTopGroupName(\"ARX\")", "CVyCommandContext::GetActiveCommandName()",
+                                      "CVyCommandContext::SetTopGroupName(\"SURVEY\")", "CVyCommandContext::GetActiveCommandName()",
                                       "CVyCommandContext::IsQuiescent()", "CVyCommandContext::IsScriptActive()",
                                       "CVyCommandContext::GetCommandStackDepth()", "CVyCommandContext::GetInitdia()"}));
   fail();
@@ -228,7 +228,7 @@ TEST_F(AppsTest, HostAppServicesNamesAndFonts) {
   void* host = hostctl::standInHostAppServices();
   CVyString mapped = vy("before");
   EXPECT_EQ(fn<unsigned(void*, void*, void*, unsigned)>("CVyHostAppServices_getMappedFont__SWIG_0")(host, &name, &mapped, 1), 1u);
-  EXPECT_EQ(str(mapped), "mapped:ARX");
+  EXPECT_EQ(str(mapped), "mapped:SURVEY");
   EXPECT_EQ(fn<unsigned(void*, void*, void*)>("CVyHostAppServices_getMappedFont__SWIG_1")(host, &name, &mapped), 1u);
   EXPECT_EQ(fn<unsigned(void*)>("CVyHostAppServices_doFullCRCCheck")(host), 1u);
   EXPECT_EQ(fn<unsigned(void*, void*)>("CVyHostAppServices_isSysVarAllowed")(host, &name), 1u);
@@ -239,14 +239,14 @@ TEST_F(AppsTest, HostAppServicesNamesAndFonts) {
             static_cast<OdDbHostAppServices*>(hostctl::standInHostAppServices()));
   // The host class's own operations ran, not the SDK base's.
   EXPECT_EQ(hostctl::calls(),
-            (std::vector<std::string>{"CVyHostAppServices::getMappedFont(\"ARX\",\"before\",true)",
-                                      "CVyHostAppServices::getMappedFont(\"ARX\",\"mapped:ARX\",false)",
-                                      "CVyHostAppServices::doFullCRCCheck()", "CVyHostAppServices::isSysVarAllowed(\"ARX\")",
+            (std::vector<std::string>{"CVyHostAppServices::getMappedFont(\"SURVEY\",\"before\",true)",
+                                      "CVyHostAppServices::getMappedFont(\"SURVEY\",\"mapped:SURVEY\",false)",
+                                      "CVyHostAppServices::doFullCRCCheck()", "CVyHostAppServices::isSysVarAllowed(\"SURVEY\")",
                                       "CVyHostAppServices::LoadVariables()", "CVyHostAppServices::SaveVariables()",
                                       "CVyHostAppServices::SetVariablesDefault()"}));
 
   const std::pair<const char*, const char*> names[] = {
-      {"getRawName", "raw:ARX"}, {"getDsName", "ds:ARX"}, {"translateAlias", "alias:ARX"}};
+      {"getRawName", "raw:SURVEY"}, {"getDsName", "ds:SURVEY"}, {"translateAlias", "alias:SURVEY"}};
   for (const auto& n : names) {
     auto call = fn<void*(void*, void*)>(std::string("CVyHostAppServices_") + n.first);
     auto* s = static_cast<CVyString*>(call(host, &name));

@@ -491,7 +491,7 @@ TEST_F(CommandsTest, FontsShareTheHostsBuffer) {
   EXPECT_EQ(fonts->getPtr(), kept.getPtr());
   EXPECT_EQ(kept.bufferHeader()->m_nRefCounter.load(), before + 1);
   ASSERT_EQ(fonts->size(), 2u);
-  EXPECT_EQ(str((*fonts)[1]), "txt.shx");
+  EXPECT_EQ(str((*fonts)[1]), "qzplain.shx");
   delete fonts;
   EXPECT_EQ(kept.bufferHeader()->m_nRefCounter.load(), before);
   EXPECT_EQ(hostctl::calls(), std::vector<std::string>{"CVySystemServices::GetAvailableFonts(1)"});

@@ -22,11 +22,11 @@ public static class PreferencesTests {
     IntPtr display = CSharp_QORT_DOT_NET_CVyPreferences_Display(QortStandIn_Preferences());
     Check.True(display != IntPtr.Zero, "display section");
 
-    IntPtr font = CSharp_QORT_DOT_NET_new_CVyString__SWIG_7("Consolas Süd");
+    IntPtr font = CSharp_QORT_DOT_NET_new_CVyString__SWIG_7("QZ Mono Süd");
     CSharp_QORT_DOT_NET_CVyPreferencesDisplay_SetTextFont(display, font);
     CSharp_QORT_DOT_NET_delete_CVyString(font);
     IntPtr read = CSharp_QORT_DOT_NET_CVyPreferencesDisplay_GetTextFont(display);
-    Check.Equal("Consolas Süd", Boundary.TakeWide(CSharp_QORT_DOT_NET_CVyString_AsString(read)), "text font");
+    Check.Equal("QZ Mono Süd", Boundary.TakeWide(CSharp_QORT_DOT_NET_CVyString_AsString(read)), "text font");
     CSharp_QORT_DOT_NET_delete_CVyString(read);
 
     CSharp_QORT_DOT_NET_CVyPreferencesDisplay_SetRibbonMinimizedMode(display, 2);

@@ -2,25 +2,30 @@
 // counts of detached and boxed results and of host-error contexts, the
 // ADS-name registry, the legacy setters' record of what they stored,
 // directors that the host calls on several threads while managed code makes
-// and deletes others, and the one-time creation of the shared fallback
-// string. Run under ThreadSanitizer: a race fails the run.
+// and deletes others, the one-time creation of the shared fallback string,
+// and the first key sequences a process parses. Run under ThreadSanitizer:
+// a race fails the run.
 //
 // The managed side's callbacks are registered once, before any thread
 // starts, as the boundary's contract asks; they count atomically.
+#include <QKeySequence>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 #include "harness/Harness.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
+#include "hostctl/UIItems.h"
 #include "oda/OdError.h"
 #include "qzkernel/CVyCommand.h"
 #include "qzkernel/CVyDatabase.h"
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyTracker.h"
+#include "qzkernel/CVyUIItems.h"
 #include "values/adsname.h"
 #include "win/Win.h"
 
@@ -240,6 +245,36 @@ TEST_F(Threads, LegacySettersNoteTheirStoresOnEveryThread) {
     }
   });
   EXPECT_EQ(wrong.load(), 0);
+}
+
+// Qt reads native key text through a table it fills on first use. This
+// case has a ctest entry of its own, so that no sequence was parsed in the
+// process before its eight threads set their first ones at once; each host
+// item must then hold the sequence it was given.
+class FirstKeySequences : public Threads {};
+
+TEST_F(FirstKeySequences, EightThreadsSetTheirFirstSequencesAtOnce) {
+  auto setAccelerator = fn<void(void*, void*)>("CSharp_CVyUIAccelerator_SetKeySequence");
+  auto setOverride = fn<void(void*, void*)>("CSharp_CVyUITempOverrideKey_SetKeySequence");
+  const char* const sequences[kThreads] = {"Ctrl+S", "Ctrl+Shift+F5", "Alt+X",         "Ctrl+K, Ctrl+C",
+                                           "Shift+Del", "Ctrl+Alt+Home", "Ctrl+Shift+Z", "Alt+F4"};
+  // The host's items, made before the threads start, as the host makes them.
+  std::vector<CVyUIAccelerator*> accelerators;
+  std::vector<CVyUITempOverrideKey*> overrides;
+  for (int t = 0; t < kThreads; ++t) {
+    accelerators.push_back(hostctl::newAccelerator());
+    overrides.push_back(hostctl::newTempOverrideKey());
+  }
+  together([&](int t) {
+    CVyString keys = CVyString::from_utf8_str(sequences[t]);
+    if (t % 2) setAccelerator(accelerators[t], &keys);
+    else setOverride(overrides[t], &keys);
+  });
+  for (int t = 0; t < kThreads; ++t) {
+    const QKeySequence& held = t % 2 ? accelerators[t]->GetKeySequence() : overrides[t]->GetKeySequence();
+    EXPECT_EQ(held.toString(QKeySequence::PortableText).toStdString(), sequences[t]) << "thread " << t;
+  }
+  EXPECT_EQ(g_hostErrors.load() + g_nullReports.load() + g_otherReports.load(), 0);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ void* opaqueService(int position) {
 const OdArray<CVyString>& availableFonts() {
   static OdArray<CVyString>* fonts = [] {
     auto* a = new OdArray<CVyString>();
-    a->append(CVyString(QString("Arial")));
-    a->append(CVyString(QString("txt.shx")));
+    a->append(CVyString(QString("QZ Sans")));
+    a->append(CVyString(QString("qzplain.shx")));
     return a;
   }();
   return *fonts;

@@ -5,7 +5,7 @@
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 
-CVyCommandContext::CVyCommandContext() : m_topGroupName(QString("ACAD")) {}
+CVyCommandContext::CVyCommandContext() : m_topGroupName(QString("TOOLS")) {}
 CVyCommandContext::~CVyCommandContext() {}
 
 ODRX_DEFINE_CLASS_INFO(CVyCommandContext, OdRxObject)
