@@ -96,6 +96,45 @@ TEST_F(SystemFilesTest, PropertyListIsTheHostsTable) {
   EXPECT_EQ(virtualPosition(&CVySystemFiles::GetSessionFolder, V), 107);
 }
 
+// The host's table, Order by Order: a writable property's getter, its
+// setter at the next Order.
+TEST(SystemFilesTable, EveryOperationStandsAtItsOrder) {
+  typedef CVySystemFiles F;
+  auto at = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual); };
+#define PROPERTY(get, Name) {"Get" #Name, at(&F::Get##Name), get}, {"Set" #Name, at(&F::Set##Name), get + 1},
+#define READ_ONLY(get, Name) {"Get" #Name, at(&F::Get##Name), get},
+  harness::expectPositions({
+      PROPERTY(1, SupportPath) PROPERTY(3, DrawingsPath) PROPERTY(5, MenusPath) PROPERTY(7, FontsPath)
+      PROPERTY(9, FontCachePath) PROPERTY(11, TempPath) PROPERTY(13, HelpFile) PROPERTY(15, PlotFile)
+      PROPERTY(17, PlotStyleTablesPath) PROPERTY(19, WBLOCKPath)
+      PROPERTY(21, LibFileLocPath) PROPERTY(23, MultilineStylePath) PROPERTY(25, LinetypesPath)
+      PROPERTY(27, AutosavePath) PROPERTY(29, AliasPath) PROPERTY(31, ProjectFilePath)
+      PROPERTY(33, WorkspacePath) PROPERTY(35, DriversPath)
+      PROPERTY(37, MenuFile) PROPERTY(39, EnterpriseMenuFile) PROPERTY(41, CustomIconPath)
+      PROPERTY(43, DefaultInternetURL)
+      READ_ONLY(45, ConfigFile)
+      PROPERTY(46, TextEditor) PROPERTY(48, MainDictionary) PROPERTY(50, CustomDictionary)
+      PROPERTY(52, AltFontFile) PROPERTY(54, FontFileMap) PROPERTY(56, PrintFile)
+      PROPERTY(58, PrintSpoolExecutable) PROPERTY(60, PostScriptPrologFile) PROPERTY(62, PrintSpoolerPath)
+      PROPERTY(64, PrinterConfigPath) PROPERTY(66, PrinterDescPath) PROPERTY(68, PrinterStyleSheetPath)
+      PROPERTY(70, ColorBookPath)
+      PROPERTY(72, ValnorTemplateFile) PROPERTY(74, PageSetupOverridesTemplateFile)
+      PROPERTY(76, ToolPalettePath)
+      PROPERTY(78, LogFilePath) PROPERTY(80, DGNMapFilePath) PROPERTY(82, PlotLogFilePath)
+      PROPERTY(84, TemplateDWGPath) PROPERTY(86, TempXRefPath)
+      PROPERTY(88, TextureMapPath)
+      PROPERTY(90, AltTabletMenuFile)
+      {"(not exposed)", at(&F::NotReached92), 92},
+      PROPERTY(93, VSTATemplatesPath) PROPERTY(95, VSTAHostId) PROPERTY(97, XRefPath)
+      PROPERTY(99, PrintSettingsPath)
+      READ_ONLY(101, ApplicationPath) READ_ONLY(102, UserDataPath)
+      PROPERTY(103, DrawingBorderPaths) PROPERTY(105, TitleBlockPaths)
+      READ_ONLY(107, SessionFolder)
+  });
+#undef PROPERTY
+#undef READ_ONLY
+}
+
 // Every getter hands out a new object of its own, empty values too; every
 // setter hands the host the caller's object, and the host keeps its value.
 TEST_F(SystemFilesTest, GettersCopyAndSettersPassTheCallersObject) {

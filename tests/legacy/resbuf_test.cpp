@@ -348,6 +348,15 @@ TEST_F(ResultBuffers, ResultBufferByValueKeepsTheCallersCount) {
   EXPECT_EQ(rb->numRefs(), 2);
 }
 
+// The two forms of the counted result buffer are hand-written entry points,
+// outside the operation rows: their places in the table.
+TEST(LegacyResultBufferForms, StandAtTheirPlacesInTheTable) {
+  harness::expectPositions({
+      {"GetResBufXQBW", legacy::positionOf(&CVyAPI::GetResBufXQBW), 595},
+      {"GetResBufQZW__SWIG_0 and __SWIG_1", legacy::positionOf(&CVyAPI::GetResBufQZW), 596},
+  });
+}
+
 // In and out: the local holds the location's pointer with a reference of
 // its own; what the host leaves there goes to the caller detached; what the
 // location held is not released.
