@@ -3,6 +3,8 @@
 #include <sstream>
 #include "DrawingFixture.h"
 #include "hostctl/Show.h"
+#include "harness/VirtualPosition.h"
+#include "qzkernel/CVyDatabase.h"
 
 namespace drawing {
 namespace {
@@ -280,6 +282,49 @@ TEST_F(Database, HostErrorsInEachResultForm) {
     EXPECT_TRUE(oneHostError());
     EXPECT_EQ(db->numRefs(), refs);
   }
+}
+
+// Host operations of unknown number stand between some of the database's
+// own, so only their order is fixed; the history interface has no
+// destructor.
+TEST(DatabaseTable, OwnOperationsKeepTheHostsOrder) {
+  typedef CVyDatabase D;
+  using harness::at;
+  harness::expectOrder({
+      {"SaveFile", at(&D::SaveFile)},
+      {"LockFile", at(&D::LockFile)},
+      {"GetUnitsFormatter", at(&D::GetUnitsFormatter)},
+      {"GetFileData", at(&D::GetFileData)},
+      {"SetFileData", at(&D::SetFileData)},
+      {"GetRecentlyErased", at(&D::GetRecentlyErased)},
+      {"StartUndoRecord", at(&D::StartUndoRecord)},
+      {"ResetTime", at(&D::ResetTime)},
+      {"GetDatabaseHistory", at(&D::GetDatabaseHistory)},
+      {"BlockPurge", at(&D::BlockPurge)},
+      {"GetBlockedPurge", at(&D::GetBlockedPurge)},
+      {"getElapsedTime", at(&D::getElapsedTime)},
+      {"GetLastError", at(&D::GetLastError)},
+      {"ClearError", at(&D::ClearError)},
+      {"setDWGCODEPAGE", at(&D::setDWGCODEPAGE)},
+      {"setUCSAll", at(&D::setUCSAll)},
+      {"getUSERS1", at(&D::getUSERS1)},
+      {"setUSERS1", at(&D::setUSERS1)},
+      {"getCDATE", at(&D::getCDATE)},
+      {"setCDATE", at(&D::setCDATE)},
+      {"getPERSPECTIVE", at(&D::getPERSPECTIVE)},
+      {"setOLEFRAME", at(&D::setOLEFRAME)},
+      {"getCIRCLERAD", at(&D::getCIRCLERAD)},
+      {"setFILLETRAD3D", at(&D::setFILLETRAD3D)},
+      {"getUNDOCTL", at(&D::getUNDOCTL)},
+      {"getDBMOD", at(&D::getDBMOD)},
+      {"setDBMOD", at(&D::setDBMOD)},
+      {"GetGsView", at(&D::GetGsView)},
+  });
+  typedef CVyDatabaseHistory Hi;
+  harness::expectPositions({
+      {"Get", harness::plainAt(&Hi::Get), 0},
+      {"Add", harness::plainAt(&Hi::Add), 1},
+  });
 }
 
 }  // namespace

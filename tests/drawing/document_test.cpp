@@ -3,6 +3,7 @@
 #include <functional>
 #include "DrawingFixture.h"
 #include "qzkernel/CVyDocument.h"
+#include "harness/VirtualPosition.h"
 
 extern "C" void QortStandIn_SetActiveDocument(CVyDocument* document);
 
@@ -208,6 +209,45 @@ TEST_F(Documents, HostErrorsGiveTheNeutralValue) {
   failNext();
   fn<void(void*)>("CVyDocument_Redraw")(doc.get());
   EXPECT_TRUE(oneHostError());
+}
+
+// Exact from the base's positions 0 to 10 up to the overall window handle;
+// a count the host leaves open stands after it, so from the document window
+// handle on the rows are placed relative to that one.
+TEST(DocumentTable, EveryOperationStandsAtItsPosition) {
+  typedef CVyDocument D;
+  using harness::at;
+  const int window = at(&D::GetDocumentWindowHandle);
+  harness::expectPositions({
+      {"GetVyDisplayDevice", at(&D::GetVyDisplayDevice), 11},
+      {"(not reached: GetVyDatabase const)", at<const CVyDatabase*() const>(&D::GetVyDatabase), 12},
+      {"GetVyDatabase__SWIG_0", at<CVyDatabase*()>(&D::GetVyDatabase), 13},
+      {"GetVyAPI", at(&D::GetVyAPI), 14},
+      {"GetVyUserIO", at(&D::GetVyUserIO), 15},
+      {"GetActiveVyView", at(&D::GetActiveVyView), 16},
+      {"GetVyMainSelectionSet", at(&D::GetVyMainSelectionSet), 17},
+      {"GetVyWorkingSelectionSet", at(&D::GetVyWorkingSelectionSet), 18},
+      {"CreateSelectionSet", at(&D::CreateSelectionSet), 19},
+      {"GetVyInputPointManager", at(&D::GetVyInputPointManager), 20},
+      {"GetHistory", at(&D::GetHistory), 21},
+      {"GetCommandWindowHistory", at(&D::GetCommandWindowHistory), 22},
+      {"AttachDatabase", at(&D::AttachDatabase), 23},
+      {"GetOverallWindowHandle", at(&D::GetOverallWindowHandle), 25},
+      {"GetVyScriptEngine", at(&D::GetVyScriptEngine) - window, 1},
+      {"GetVyCommandContext", at(&D::GetVyCommandContext) - window, 2},
+      {"GetVyNumber", at(&D::GetVyNumber) - window, 3},
+      {"IsInsideSelect", at(&D::IsInsideSelect) - window, 4},
+      {"IsInsideEntsel", at(&D::IsInsideEntsel) - window, 5},
+      {"IsInsideNEntsel", at(&D::IsInsideNEntsel) - window, 6},
+      {"IsInsideDragSelectSequence", at(&D::IsInsideDragSelectSequence) - window, 7},
+      {"IsInsideDragDropSequence", at(&D::IsInsideDragDropSequence) - window, 8},
+      {"IsValid", at(&D::IsValid) - window, 9},
+      {"Redraw", at(&D::Redraw) - window, 10},
+      {"ShrinkMemory", at(&D::ShrinkMemory) - window, 11},
+      {"IsRefeditActive", at(&D::IsRefeditActive) - window, 13},
+      {"IsBEditActive", at(&D::IsBEditActive) - window, 14},
+  });
+  EXPECT_GT(window, 25);
 }
 
 }  // namespace

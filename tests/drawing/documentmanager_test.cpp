@@ -5,6 +5,8 @@
 #include "hostctl/Live.h"
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyDocumentManager.h"
+#include "harness/VirtualPosition.h"
+#include "qzkernel/CVyDocumentIterator.h"
 
 namespace drawing {
 namespace {
@@ -246,6 +248,40 @@ TEST_F(DocumentIterator, RunTimeClassOperations) {
   EXPECT_EQ(fn<void*()>("CVyDocumentIterator_createObject")(), nullptr);
   EXPECT_TRUE(oneHostError());
   fn<void(void*)>("delete_CVyDocumentIterator")(made);
+}
+
+TEST(DocumentManagerTables, EveryOperationStandsAtItsPosition) {
+  typedef CVyDocumentManager M;
+  using harness::at;
+  harness::expectPositions({
+      {"NewDocument", at(&M::NewDocument), 1},
+      {"OpenDocument", at(&M::OpenDocument), 2},
+      {"CloseDocument", at(&M::CloseDocument), 3},
+      {"GetActiveDocument", at(&M::GetActiveDocument), 4},
+      {"DeactivateActiveDocument", at(&M::DeactivateActiveDocument), 5},
+      {"SetActiveDocument__SWIG_1", at<void(CVyDocument*, bool)>(&M::SetActiveDocument), 6},
+      {"SetActiveDocument__SWIG_0", at<void(CVyDocument*)>(&M::SetActiveDocument), 7},
+      {"SetActivateDocumentByNumber", at(&M::SetActivateDocumentByNumber), 8},
+      {"GetDocumentCount", at(&M::GetDocumentCount), 9},
+      {"GetDocumentByIndex", at(&M::GetDocumentByIndex), 10},
+      {"GetDocumentByVyNumber", at(&M::GetDocumentByVyNumber), 11},
+      {"GetDocumentByFileName", at(&M::GetDocumentByFileName), 12},
+      {"GetVyDocument", at(&M::GetVyDocument), 13},
+      {"AddReactor", at(&M::AddReactor), 14},
+      {"RemoveReactor", at(&M::RemoveReactor), 15},
+      {"CreateDocumentIterator", at(&M::CreateDocumentIterator), 16},
+      {"PushResourceHandle", at(&M::PushResourceHandle), 17},
+      {"PushCadResourceHandle", at(&M::PushCadResourceHandle), 18},
+      {"PopResourceHandle", at(&M::PopResourceHandle), 19},
+  });
+  typedef CVyDocumentIterator I;
+  harness::expectPositions({
+      {"Done", at(&I::Done), 11},
+      {"Step", at(&I::Step), 12},
+      {"Document", at(&I::Document), 13},
+      {"Seek", at(&I::Seek), 14},
+      {"Start", at(&I::Start), 15},
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include "DrawingFixture.h"
 #include "qzkernel/CVyFileData.h"
+#include "harness/VirtualPosition.h"
 
 namespace drawing {
 namespace {
@@ -118,6 +119,33 @@ TEST_F(FileData, ValuesPassThroughAndReferencesAreLent) {
   failNext();
   EXPECT_EQ(getInt("GetType"), 0);
   EXPECT_TRUE(oneHostError());
+}
+
+TEST(FileDataTable, EveryOperationStandsAtItsPosition) {
+  using harness::at;
+  typedef CVyFileData F;
+  harness::expectPositions({
+      {"Assign", at(&F::Assign), 1},
+      {"IsReadOnly", at(&F::IsReadOnly), 2},
+      {"SetReadOnly", at(&F::SetReadOnly), 3},
+      {"GetFilename", at(&F::GetFilename), 4},
+      {"GetPrettyFilename", at(&F::GetPrettyFilename), 5},
+      {"SetFilename", at(&F::SetFilename), 6},
+      {"SetPrettyFilename", at(&F::SetPrettyFilename), 7},
+      {"GetType", at(&F::GetType), 8},
+      {"SetType", at(&F::SetType), 9},
+      {"GetDwgVersion", at(&F::GetDwgVersion), 10},
+      {"SetDwgVersion", at(&F::SetDwgVersion), 11},
+      {"GetWrzVersion", at(&F::GetWrzVersion), 12},
+      {"SetWrzVersion", at(&F::SetWrzVersion), 13},
+      {"Lock", at(&F::Lock), 15},
+      {"IsLocked", at(&F::IsLocked), 16},
+      {"IsLockedGlobal", at(&F::IsLockedGlobal), 17},
+      {"IsCloudStorageFile", at(&F::IsCloudStorageFile), 18},
+      {"GetCloudStorageData", at(&F::GetCloudStorageData), 19},
+      {"SetCloudStorageData", at(&F::SetCloudStorageData), 20},
+      {"IsNewFile", at(&F::IsNewFile), 21},
+  });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "qzkernel/CVyGeomUtils.h"
 #include "qzkernel/CVyGeometryClipper.h"
 #include "qzkernel/CVyGripPointsPE.h"
+#include "harness/VirtualPosition.h"
 
 namespace drawing {
 namespace {
@@ -518,6 +519,36 @@ TEST_F(Geometry, RealClassNamesAndDeletions) {
   fn<void(void*)>("delete_CVyCurvePE")(nullptr);
   fn<void(void*)>("delete_CVyGripPointsPE")(nullptr);
   EXPECT_EQ(hostctl::liveOdrxAllocs(), live);
+}
+
+// The clipper's and the curve extension's operations follow the base's
+// positions 0 to 10; further host operations of unknown number stand before
+// the curve extension's, so only their order is fixed.
+TEST(GeometryTables, EveryOperationStandsAtItsPosition) {
+  using harness::at;
+  typedef CVyGeomUtils G;
+  harness::expectPositions({
+      {"SelectSubentsByPoint", harness::plainAt(&G::SelectSubentsByPoint), 0},
+      {"GetNormalOfPlanarFace", harness::plainAt(&G::GetNormalOfPlanarFace), 1},
+      {"GetClosestPointInFace", harness::plainAt(&G::GetClosestPointInFace), 2},
+      {"SelectEdgeOnFace", harness::plainAt(&G::SelectEdgeOnFace), 9},
+      {"GetEdgesFromFace", harness::plainAt(&G::GetEdgesFromFace), 10},
+  });
+  typedef CVyGeometryClipper C;
+  harness::expectPositions({
+      {"SetClipBoundary__SWIG_1", at<void(const OdArray<OdGePoint2d>*)>(&C::SetClipBoundary), 11},
+      {"SetClipBoundary__SWIG_0", at<void(const OdGiClipBoundary*)>(&C::SetClipBoundary), 12},
+      {"SetTransform", at(&C::SetTransform), 13},
+      {"GetClipper", at(&C::GetClipper), 14},
+  });
+  typedef CVyCurvePE P;
+  harness::expectOrder({
+      {"(the base's last) isEqualTo", at(&OdRxObject::isEqualTo)},
+      {"getExtensionPoints", at(&P::getExtensionPoints)},
+      {"getFilletPoints", at(&P::getFilletPoints)},
+      {"getGeneralCurve", at(&P::getGeneralCurve)},
+      {"getArea", at(&P::getArea)},
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "DrawingFixture.h"
 #include "qzkernel/CVyHistoryItem.h"
 #include "qzkernel/CVyHistoryObject.h"
+#include "harness/VirtualPosition.h"
 
 namespace drawing {
 namespace {
@@ -163,6 +164,26 @@ TEST_F(History, ItemsAreOneByteTheCallerFrees) {
   fn<void(void*)>("delete_CVyHistoryItem")(item);
   fn<void(void*)>("delete_CVyHistoryItem")(nullptr);
   EXPECT_TRUE(b.arguments.empty());
+}
+
+TEST(HistoryObjectTables, EveryOperationStandsAtItsPosition) {
+  using harness::at;
+  typedef CVyHistoryArg A;
+  typedef CVyHistoryCommand C;
+  harness::expectPositions({
+      {"IsCommand", at(&CVyHistoryObject::IsCommand), 1},
+      {"IsArg", at(&CVyHistoryObject::IsArg), 2},
+      {"ToString", at(&CVyHistoryObject::ToString), 3},
+      {"Copy", at(&CVyHistoryObject::Copy), 4},
+      {"CVyHistoryArg GetData", at(&A::GetData), 5},
+      {"CVyHistoryArg SetData", at(&A::SetData), 6},
+      {"GetNameLocal", at(&C::GetNameLocal), 7},
+      {"GetNameGlobal", at(&C::GetNameGlobal), 8},
+      {"GetFlags", at(&C::GetFlags), 9},
+      {"GetArgCount", at(&C::GetArgCount), 10},
+      {"GetArg", at(&C::GetArg), 11},
+      {"AddArg", at(&C::AddArg), 12},
+  });
 }
 
 }  // namespace

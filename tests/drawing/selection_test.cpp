@@ -9,6 +9,7 @@
 #include "qzkernel/CVyRecentlyErased.h"
 #include "qzkernel/CVySelectionData.h"
 #include "qzkernel/CVySelectionSet.h"
+#include "harness/VirtualPosition.h"
 
 namespace drawing {
 namespace {
@@ -587,6 +588,86 @@ TEST_F(Selection, AVertexRecordIsZeroFilledBeforeTheHostsConstructor) {
   failNext();
   EXPECT_EQ(fn<void*()>("new_CVySelectionData_CVyVertexData")(), nullptr);
   EXPECT_TRUE(oneHostError());
+}
+
+// The selection set's own operations follow its base's, whose number is the
+// base's own, so they are placed relative to the first of them.
+TEST(SelectionTables, EveryOperationStandsAtItsPosition) {
+  using harness::at;
+  typedef CVySelectionSet S;
+  const int first = at(&S::GetNumber) - 1;
+  harness::expectPositions({
+      {"GetVyDatabase", at(&S::GetVyDatabase) - first, 2},
+      {"GetLength", at(&S::GetLength) - first, 3},
+      {"GetTotalSubents", at(&S::GetTotalSubents) - first, 4},
+      {"GetId", at(&S::GetId) - first, 5},
+      {"SubentGetLength", at(&S::SubentGetLength) - first, 6},
+      {"SubentGetId", at(&S::SubentGetId) - first, 7},
+      {"Clear", at(&S::Clear) - first, 8},
+      {"IsMember__SWIG_1", at<bool(const OdDbFullSubentPath&) const>(&S::IsMember) - first, 9},
+      {"IsMember__SWIG_0", at<bool(const OdDbObjectId&) const>(&S::IsMember) - first, 10},
+      {"GetClassesFound", at(&S::GetClassesFound) - first, 11},
+      {"GetCommonBaseClass", at(&S::GetCommonBaseClass) - first, 12},
+      {"GetCommonBasePEClass", at(&S::GetCommonBasePEClass) - first, 13},
+      {"GetObjectsByClass", at(&S::GetObjectsByClass) - first, 14},
+      {"GetNTHX", at(&S::GetNTHX) - first, 15},
+      {"Add", at(&S::Add) - first, 16},
+      {"Remove", at(&S::Remove) - first, 17},
+      {"SubentAdd", at(&S::SubentAdd) - first, 18},
+      {"SubentRemove", at(&S::SubentRemove) - first, 19},
+      {"SetCustomFilter", at(&S::SetCustomFilter) - first, 20},
+      {"GetCustomFilter", at(&S::GetCustomFilter) - first, 21},
+      {"AddObjectFilter", at(&S::AddObjectFilter) - first, 22},
+      {"ClearObjectFilters", at(&S::ClearObjectFilters) - first, 23},
+      {"Merge__SWIG_1",
+       at<S::MergeResult(const OdDbObjectIdArray*, S::MergeOptions)>(&S::Merge) - first, 24},
+      {"Merge__SWIG_0", at<S::MergeResult(const CVySelectionSet*, S::MergeOptions)>(&S::Merge) - first, 25},
+      {"AddReactor", at(&S::AddReactor) - first, 26},
+      {"RemoveReactor", at(&S::RemoveReactor) - first, 27},
+      {"IsHighlightEnabled", at(&S::IsHighlightEnabled) - first, 28},
+      {"SetHighlightEnabled", at(&S::SetHighlightEnabled) - first, 29},
+      {"CreateIterator", at(&S::CreateIterator) - first, 30},
+      {"IsEmpty", at(&S::IsEmpty) - first, 31},
+  });
+  EXPECT_GE(first, 10) << "after the base's";
+  typedef CVySelectionData D;
+  typedef CVyEntityData E;
+  harness::expectPositions({
+      {"CVySelectionData GetMethod", at(&D::GetMethod), 1},
+      {"CVySelectionData GetData", at(&D::GetData), 2},
+      {"CVySelectionData GetWindowId", at(&D::GetWindowId), 3},
+      {"CVySelectionData GetPointsCount", at(&D::GetPointsCount), 4},
+      {"CVySelectionData GetPoints", at(&D::GetPoints), 5},
+      {"CVySelectionData GetNumEntities", at(&D::GetNumEntities), 6},
+      {"CVySelectionData IsNestedSelection", at(&D::IsNestedSelection), 7},
+      {"CVySelectionData GetSpaceId", at(&D::GetSpaceId), 8},
+      {"CVySelectionData CreateIterator", at(&D::CreateIterator), 9},
+      {"CVySelectionData GetMode", at(&D::GetMode), 10},
+      {"CVyEntityData GetId", at(&E::GetId), 1},
+      {"CVyEntityData GetLayerId", at(&E::GetLayerId), 2},
+      {"CVyEntityData GetDrawOrder", at(&E::GetDrawOrder), 3},
+      {"CVyEntityData GetClass", at(&E::GetClass), 4},
+      {"CVyEntityData GetFlags", at(&E::GetFlags), 5},
+      {"CVyEntityData GetIndex", at(&E::GetIndex), 6},
+      {"CVyEntityData IsWholeEntitySelected", at(&E::IsWholeEntitySelected), 7},
+      {"CVyEntityData SubentGetLength", at(&E::SubentGetLength), 8},
+      {"CVyEntityData ContainsSubent", at(&E::ContainsSubent), 9},
+      {"CVyEntityData SubentAdd", at(&E::SubentAdd), 10},
+      {"CVyEntityData SubentRemove", at(&E::SubentRemove), 11},
+      {"CVyEntityData CreateIterator", at(&E::CreateIterator), 12},
+      {"CVyIteratorSelectionData start", at(&CVyIteratorSelectionData::start), 1},
+      {"CVyIteratorSelectionData step", at(&CVyIteratorSelectionData::step), 2},
+      {"CVyIteratorSelectionData done", at(&CVyIteratorSelectionData::done), 3},
+      {"CVyIteratorSelectionData getObject", at(&CVyIteratorSelectionData::getObject), 4},
+      {"CVyIteratorSelectionData seek", at(&CVyIteratorSelectionData::seek), 5},
+      {"CVyIteratorEntityData start", at(&CVyIteratorEntityData::start), 1},
+      {"CVyIteratorEntityData step", at(&CVyIteratorEntityData::step), 2},
+      {"CVyIteratorEntityData done", at(&CVyIteratorEntityData::done), 3},
+      {"CVyIteratorEntityData getObject", at(&CVyIteratorEntityData::getObject), 4},
+      {"CVyIteratorEntityData seek", at(&CVyIteratorEntityData::seek), 5},
+      {"CVyRecentlyErased GetObjects", at(&CVyRecentlyErased::GetObjects), 1},
+      {"CVyRecentlyErased setEnabled", at(&CVyRecentlyErased::setEnabled), 2},
+  });
 }
 
 }  // namespace

@@ -24,6 +24,17 @@ int virtualPosition(M C::*member, Destructor destructor) {
   return destructor == Destructor::Virtual ? entry - 1 : entry;
 }
 
+// The position in an interface with, and in one without, a virtual
+// destructor.
+template <class M, class C>
+int at(M C::*member) {
+  return virtualPosition<M>(member, Destructor::Virtual);
+}
+template <class M, class C>
+int plainAt(M C::*member) {
+  return virtualPosition<M>(member, Destructor::None);
+}
+
 // One row of an interface's position table: the operation (or the entry
 // point that reaches it), where its member pointer puts it, and the Order
 // the host's table gives it.
@@ -36,6 +47,24 @@ struct Position {
 // Compares the rows of one table; a mismatch names its row.
 inline void expectPositions(std::initializer_list<Position> rows) {
   for (const Position& row : rows) EXPECT_EQ(row.position, row.order) << row.name;
+}
+
+// Where the host's list leaves a count of operations open, only their order
+// is fixed: each row stands after the one before it.
+struct Placed {
+  const char* name;
+  int position;
+};
+
+inline void expectOrder(std::initializer_list<Placed> rows) {
+  const Placed* before = nullptr;
+  for (const Placed& row : rows) {
+    EXPECT_GE(row.position, 0) << row.name << " is not virtual";
+    if (before) {
+      EXPECT_LT(before->position, row.position) << before->name << " before " << row.name;
+    }
+    before = &row;
+  }
 }
 
 }  // namespace harness

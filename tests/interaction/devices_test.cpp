@@ -8,6 +8,10 @@
 #include "hostctl/Record.h"
 #include "qzkernel/CVyDeviceReactor.h"
 #include "qzkernel/CVyPreviewBitmap.h"
+#include "harness/VirtualPosition.h"
+#include "qzkernel/CVyDisplayDevice.h"
+#include "qzkernel/CVyPicture.h"
+#include "qzkernel/VyHLR.h"
 
 namespace {
 
@@ -416,6 +420,83 @@ TEST_F(Devices, DeletionsRunTheVirtualDestructor) {
   fn<Notice>("delete_IHLData")(nullptr);
   EXPECT_EQ(hostctl::destroyedHLObjects(), destroyed + 3);  // the original, the result and its one original
   EXPECT_EQ(entity->numRefs(), 1);
+}
+
+// The vectorize device's own operations follow the base's positions 0 to
+// 10, the display device's follow those.
+TEST(DeviceTables, EveryOperationStandsAtItsPosition) {
+  using harness::at;
+  typedef CVyVectorizeDevice V;
+  typedef CVyDisplayDevice D;
+  const int own = 10;
+  const int display = own + 37;
+  harness::expectPositions({
+      {"CreateDrawContext", at(&V::CreateDrawContext) - own, 1},
+      {"DestroyDrawContext", at(&V::DestroyDrawContext) - own, 2},
+      {"GetDeviceWidth", at(&V::GetDeviceWidth) - own, 3},
+      {"GetDeviceHeight", at(&V::GetDeviceHeight) - own, 4},
+      {"InitializeLayout", at(&V::InitializeLayout) - own, 5},
+      {"DestroyLayout", at(&V::DestroyLayout) - own, 6},
+      {"Update", at(&V::Update) - own, 7},
+      {"(not reached: GetVyDatabase const)", at<const CVyDatabase*() const>(&V::GetVyDatabase) - own, 8},
+      {"GetVyDatabase", at<CVyDatabase*()>(&V::GetVyDatabase) - own, 9},
+      {"AddDeviceReactor", at(&V::AddDeviceReactor) - own, 10},
+      {"RemoveDeviceReactor", at(&V::RemoveDeviceReactor) - own, 11},
+      {"GetCurrentRenderEngine", at(&V::GetCurrentRenderEngine) - own, 12},
+      {"GetLayoutId", at(&V::GetLayoutId) - own, 13},
+      {"SetPalette", at(&V::SetPalette) - own, 14},
+      {"GetPalette", at(&V::GetPalette) - own, 15},
+      {"SetBackground__SWIG_1", at<void(OdUInt32, bool)>(&V::SetBackground) - own, 16},
+      {"SetBackground__SWIG_0", at<void(OdUInt32)>(&V::SetBackground) - own, 17},
+      {"GetBackground", at(&V::GetBackground) - own, 18},
+      {"GetForeground", at(&V::GetForeground) - own, 19},
+      {"(not reached: GetActiveVyView const)", at<const CVyView*() const>(&V::GetActiveVyView) - own, 20},
+      {"GetActiveVyView", at<CVyView*()>(&V::GetActiveVyView) - own, 21},
+      {"GetVyViewByCadWindowId", at(&V::GetVyViewByCadWindowId) - own, 22},
+      {"GetPaperSpaceOverallView", at(&V::GetPaperSpaceOverallView) - own, 23},
+      {"HitTest", at(&V::HitTest) - own, 24},
+      {"IsRegeneration", at(&V::IsRegeneration) - own, 25},
+      {"SetRegeneration", at(&V::SetRegeneration) - own, 26},
+      {"InvalidateGeometry", at(&V::InvalidateGeometry) - own, 27},
+      {"GetPixelPerMM", at(&V::GetPixelPerMM) - own, 28},
+      {"AdjustBeforeUpdate", at(&V::AdjustBeforeUpdate) - own, 29},
+      {"GetPlotArea", at(&V::GetPlotArea) - own, 30},
+      {"SetPlotArea", at(&V::SetPlotArea) - own, 31},
+      {"SetUsePlotTransparency", at(&V::SetUsePlotTransparency) - own, 32},
+      {"UsePlotTransparency", at(&V::UsePlotTransparency) - own, 33},
+      {"IsInitialUpdate", at(&V::IsInitialUpdate) - own, 37},
+      {"CVyDisplayDevice GetVyDocument", at(&D::GetVyDocument) - display, 1},
+      {"AddDrawHook", at(&D::AddDrawHook) - display, 2},
+      {"RemoveDrawHook", at(&D::RemoveDrawHook) - display, 3},
+      {"Regen", at(&D::Regen) - display, 4},
+      {"Redraw", at(&D::Redraw) - display, 5},
+      {"InvalidateAllViewports", at(&D::InvalidateAllViewports) - display, 7},
+      {"GetMaximizedView", at(&D::GetMaximizedView) - display, 8},
+      {"SetMaximizedView", at(&D::SetMaximizedView) - display, 9},
+      {"GetSlideImage", at(&D::GetSlideImage) - display, 10},
+      {"SetSlideImage", at(&D::SetSlideImage) - display, 11},
+      {"GetEffectiveBackgroundColor", at(&D::GetEffectiveBackgroundColor) - display, 12},
+      {"IsSceneUpdatingActive", at(&D::IsSceneUpdatingActive) - display, 13},
+      {"SetSceneUpdatingActive", at(&D::SetSceneUpdatingActive) - display, 14},
+      {"ShrinkMemory", at(&D::ShrinkMemory) - display, 15},
+      {"GetDisplayContext", at(&D::GetDisplayContext) - display, 16},
+  });
+  typedef CVyPreviewBitmap P;
+  typedef VyHLR::IHLData L;
+  harness::expectPositions({
+      {"Read__SWIG_1", at<bool(OdStreamBuf*)>(&P::Read), 1},
+      {"Read__SWIG_0", at<bool(const CVyString&)>(&P::Read), 2},
+      {"HasPreview", at(&P::HasPreview), 3},
+      {"Clear", at(&P::Clear), 4},
+      {"DrawToHDC", at(&P::DrawToHDC), 6},
+      {"GetBitmapAndPalette", at(&P::GetBitmapAndPalette), 7},
+      {"IHLData GetEntity", at(&L::GetEntity), 1},
+      {"IHLData GetFlags", at(&L::GetFlags), 2},
+      {"IHLData GetOriginalEntities", at(&L::GetOriginalEntities), 3},
+      {"IHLOriginal GetEntity", at(&L::IHLOriginal::GetEntity), 1},
+      {"IHLOriginal GetSubEntity", at(&L::IHLOriginal::GetSubEntity), 2},
+  });
+  EXPECT_GE(at(&CVyPicture::Clear), 1) << "after the destructor";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "InputPointFixture.h"
 #include "hostctl/InputPoint.h"
 #include "qzkernel/CVyHitTestInfo.h"
+#include "harness/VirtualPosition.h"
 
 namespace inputpoint {
 namespace {
@@ -144,6 +145,76 @@ TEST_F(HitTest, DeleteRunsTheVirtualDestructor) {
   del(h);
   EXPECT_TRUE(gone);
   EXPECT_TRUE(calls().empty());
+}
+
+TEST(HitTestInfoTable, EveryOperationStandsAtItsPosition) {
+  using harness::at;
+  typedef CVyHitTestInfo T;
+  harness::expectPositions({
+      {"IsMouseEvent", at(&T::IsMouseEvent), 1},
+      {"IsDragEvent", at(&T::IsDragEvent), 2},
+      {"IsKeyboardEvent", at(&T::IsKeyboardEvent), 3},
+      {"IsKeyboardPressEvent", at(&T::IsKeyboardPressEvent), 4},
+      {"IsKeyboardReleaseEvent", at(&T::IsKeyboardReleaseEvent), 5},
+      {"IsMouseWheel", at(&T::IsMouseWheel), 6},
+      {"IsGesture", at(&T::IsGesture), 7},
+      {"IsGesturePan", at(&T::IsGesturePan), 8},
+      {"IsGesturePinch", at(&T::IsGesturePinch), 9},
+      {"GetGestureState", at(&T::GetGestureState), 10},
+      {"IsVyEvent", at(&T::IsVyEvent), 11},
+      {"GetVyEventType", at(&T::GetVyEventType), 12},
+      {"GetMousePosition", at(&T::GetMousePosition), 13},
+      {"GetMousePositionF", at(&T::GetMousePositionF), 14},
+      {"IsLeftMouseButtonPressed", at(&T::IsLeftMouseButtonPressed), 15},
+      {"IsMiddleMouseButtonPressed", at(&T::IsMiddleMouseButtonPressed), 16},
+      {"IsRightMouseButtonPressed", at(&T::IsRightMouseButtonPressed), 17},
+      {"IsShiftPressed", at(&T::IsShiftPressed), 18},
+      {"IsCtrlPressed", at(&T::IsCtrlPressed), 19},
+      {"IsAltPressed", at(&T::IsAltPressed), 20},
+      {"IsMouseMoved", at(&T::IsMouseMoved), 21},
+      {"IsLeftButtonDown", at(&T::IsLeftButtonDown), 22},
+      {"IsLeftButtonUp", at(&T::IsLeftButtonUp), 23},
+      {"IsMiddleButtonDown", at(&T::IsMiddleButtonDown), 24},
+      {"IsMiddleButtonUp", at(&T::IsMiddleButtonUp), 25},
+      {"IsRightButtonDown", at(&T::IsRightButtonDown), 26},
+      {"IsRightButtonUp", at(&T::IsRightButtonUp), 27},
+      {"IsMouseOverActiveViewport", at(&T::IsMouseOverActiveViewport), 28},
+      {"GetWheelDelta", at(&T::GetWheelDelta), 29},
+      {"GetWheelOrientation", at(&T::GetWheelOrientation), 30},
+      {"GetGesturePanOffset", at(&T::GetGesturePanOffset), 31},
+      {"GetGesturePinchScaleFactor", at(&T::GetGesturePinchScaleFactor), 32},
+      {"GetGesturePinchCenterPoint", at(&T::GetGesturePinchCenterPoint), 33},
+      {"GetGesturePinchRollAngle", at(&T::GetGesturePinchRollAngle), 34},
+      {"GetGestureSwipeAngle", at(&T::GetGestureSwipeAngle), 35},
+      {"IsRightButtonTrippleClick", at(&T::IsRightButtonTrippleClick), 36},
+      {"IsMiddleButtonTrippleClick", at(&T::IsMiddleButtonTrippleClick), 37},
+      {"IsLeftButtonTrippleClick", at(&T::IsLeftButtonTrippleClick), 38},
+      {"IsRightButtonDoubleClick", at(&T::IsRightButtonDoubleClick), 39},
+      {"IsMiddleButtonDoubleClick", at(&T::IsMiddleButtonDoubleClick), 40},
+      {"IsLeftButtonDoubleClick", at(&T::IsLeftButtonDoubleClick), 41},
+      {"IsRightButtonClick", at(&T::IsRightButtonClick), 42},
+      {"IsMiddleButtonClick", at(&T::IsMiddleButtonClick), 43},
+      {"IsLeftButtonClick", at(&T::IsLeftButtonClick), 44},
+      {"IsInsideDragSelectSequence", at(&T::IsInsideDragSelectSequence), 45},
+      {"IsInsideDragDropSequence", at(&T::IsInsideDragDropSequence), 46},
+      {"IsCancelPressed", at(&T::IsCancelPressed), 47},
+      {"IsSpacePressed", at(&T::IsSpacePressed), 48},
+      {"IsArrowUpPressed", at(&T::IsArrowUpPressed), 49},
+      {"IsArrowDownPressed", at(&T::IsArrowDownPressed), 50},
+      {"IsContinuousEvent", at(&T::IsContinuousEvent), 51},
+      {"IsInsideLISP", at(&T::IsInsideLISP), 52},
+      {"IsInsideCommand", at(&T::IsInsideCommand), 53},
+      {"IsInsideSelect", at(&T::IsInsideSelect), 54},
+      {"GetKey", at(&T::GetKey), 55},
+      {"GetKeyText", at(&T::GetKeyText), 56},
+      {"GetVyDocument", at(&T::GetVyDocument), 57},
+      {"EnableSystemCursorGraphics", at(&T::EnableSystemCursorGraphics), 58},
+      {"DisableSystemCursorGraphics", at(&T::DisableSystemCursorGraphics), 59},
+      {"SystemCursorDisableCount", at(&T::SystemCursorDisableCount), 60},
+      {"SkipNextRightMouseButtonUpEvent", at(&T::SkipNextRightMouseButtonUpEvent), 61},
+      {"SkipKeyboardInput", at(&T::SkipKeyboardInput), 62},
+      {"GetEvent", at(&T::GetEvent), 63},
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "hostctl/Show.h"
 #include "qzkernel/CVyDatabase.h"
 #include "qzkernel/CVyUnitsFormatter.h"
+#include "harness/VirtualPosition.h"
 
 namespace userio {
 namespace {
@@ -209,6 +210,47 @@ TEST_F(Units, DatabaseLinkUpcastAndDeletion) {
   fn<void(void*)>("delete_CVyUnitsFormatter")(new CountedFormatter(&gone));
   EXPECT_TRUE(gone);
   fn<void(void*)>("delete_CVyUnitsFormatter")(nullptr);  // nothing
+}
+
+// Host operations of unknown number stand before the conversions, so they
+// are placed relative to the first of them.
+TEST(UnitsFormatterTable, EveryConversionStandsAtItsPosition) {
+  using harness::at;
+  typedef CVyUnitsFormatter U;
+  const int first = at(&U::IntToString) - 1;
+  harness::expectPositions({
+      {"StringToInt", at(&U::StringToInt) - first, 2},
+      {"RealToString", at(&U::RealToString) - first, 3},
+      {"StringToReal", at(&U::StringToReal) - first, 4},
+      {"PointToString__SWIG_5 (2-D point)",
+       at<int(CVyString&, const OdGePoint2d&, bool, int, int, unsigned short)>(&U::PointToString) - first, 5},
+      {"PointToString__SWIG_0 (3-D point)",
+       at<int(CVyString&, const OdGePoint3d&, bool, int, int, unsigned short)>(&U::PointToString) - first, 6},
+      {"StringToPoint", at(&U::StringToPoint) - first, 7},
+      {"AngleToString__SWIG_5 (eight arguments)",
+       at<int(CVyString&, double, const CVyDatabase*, int, int, int, int, double)>(&U::AngleToString) - first, 8},
+      {"AngleToString__SWIG_0 (six arguments)",
+       at<int(CVyString&, double, int, int, int, bool)>(&U::AngleToString) - first, 9},
+      {"StringToAngle__SWIG_4 (six arguments)",
+       at<int(double*, const CVyString&, const CVyDatabase*, const double*, int, double)>(&U::StringToAngle) - first,
+       10},
+      {"StringToAngle__SWIG_0 (five arguments)",
+       at<int(double*, const CVyString&, int, const double*, bool)>(&U::StringToAngle) - first, 11},
+      {"PointToUCS", at(&U::PointToUCS) - first, 12},
+      {"PointFromUCS", at(&U::PointFromUCS) - first, 13},
+      {"OrientToString__SWIG_4 (eight arguments)",
+       at<int(CVyString&, double, const CVyDatabase*, int, int, int, int, double)>(&U::OrientToString) - first, 14},
+      {"OrientToString__SWIG_0 (five arguments)",
+       at<int(CVyString&, double, int, int, int)>(&U::OrientToString) - first, 15},
+      {"StringToOrient__SWIG_2 (five arguments)",
+       at<int(double*, const CVyString&, const CVyDatabase*, int, double)>(&U::StringToOrient) - first, 16},
+      {"StringToOrient__SWIG_0 (three arguments)",
+       at<int(double*, const CVyString&, int)>(&U::StringToOrient) - first, 17},
+      {"StringToColor", at(&U::StringToColor) - first, 18},
+      {"ResBufToString", at(&U::ResBufToString) - first, 19},
+      {"ReadDouble", at(&U::ReadDouble) - first, 20},
+      {"GetUCS2WCS", at(&U::GetUCS2WCS) - first, 21},
+  });
 }
 
 }  // namespace

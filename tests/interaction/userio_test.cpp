@@ -7,6 +7,7 @@
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyUnitsFormatter.h"
 #include "qzkernel/CVyUserIO.h"
+#include "harness/VirtualPosition.h"
 
 namespace userio {
 namespace {
@@ -451,6 +452,75 @@ TEST_F(UserIO, LentObjectsAndTheModuleFunction) {
   EXPECT_TRUE(oneHostError());
 
   fn<void(void*)>("delete_CVyUserIO")(nullptr);  // nothing
+}
+
+// Host operations of unknown number stand before Write, so the rows are
+// placed relative to it.
+TEST(UserIOTable, EveryOperationStandsAtItsPosition) {
+  using harness::at;
+  typedef CVyUserIO U;
+  typedef CVyString S;
+  const int first = at(&U::Write) - 1;
+  harness::expectPositions({
+      {"DoSSGet", at(&U::DoSSGet) - first, 2},
+      {"DoEntsel", at(&U::DoEntsel) - first, 3},
+      {"DoNentsel", at(&U::DoNentsel) - first, 4},
+      {"GetUserInput__SWIG_1", at<OdInt64(int, S*, OdGePoint3d*)>(&U::GetUserInput) - first, 5},
+      {"GetUserInput__SWIG_0", at<int(int, S*)>(&U::GetUserInput) - first, 6},
+      {"GetPoint", at(&U::GetPoint) - first, 7},
+      {"GetString", at(&U::GetString) - first, 8},
+      {"GetKeyword", at(&U::GetKeyword) - first, 9},
+      {"GetDouble", at(&U::GetDouble) - first, 10},
+      {"GetInt", at(&U::GetInt) - first, 11},
+      {"GetAngle", at(&U::GetAngle) - first, 12},
+      {"GetDirection", at(&U::GetDirection) - first, 13},
+      {"GetOrient", at(&U::GetOrient) - first, 14},
+      {"GetCorner", at(&U::GetCorner) - first, 15},
+      {"GetDist", at(&U::GetDist) - first, 16},
+      {"GetNoteEditor__SWIG_5 (no configuration)",
+       at<int(CVyNoteEditorPtr&, int, int, const S&, void*, void*, bool)>(&U::GetNoteEditor) - first, 17},
+      {"GetNoteEditor__SWIG_0 (configuration)",
+       at<int(CVyNoteEditorPtr&, CVyNoteEditorConfigPtr, int, const S&, void*, void*, bool)>(&U::GetNoteEditor) -
+           first,
+       18},
+      {"GetFileName", at(&U::GetFileName) - first, 19},
+      {"GetFileNames", at(&U::GetFileNames) - first, 20},
+      {"MessageBox", at(&U::MessageBox) - first, 21},
+      {"Initget__SWIG_2 (keyword array)", at<void(int, const CVyKeywordArray&)>(&U::Initget) - first, 22},
+      {"Initget__SWIG_1 (string arrays)",
+       at<void(int, const CVyStringArray&, const CVyStringArray&)>(&U::Initget) - first, 23},
+      {"Initget__SWIG_0", at<void(int, const S*)>(&U::Initget) - first, 24},
+      {"SetIsPrintSelectResults", at(&U::SetIsPrintSelectResults) - first, 25},
+      {"GetUnitsFormatter", at(&U::GetUnitsFormatter) - first, 26},
+      {"SetPromptExplanation", at(&U::SetPromptExplanation) - first, 27},
+      {"GetPrompt__SWIG_1", at<S(const S&, const S&)>(&U::GetPrompt) - first, 28},
+      {"GetPrompt__SWIG_0", at<S(const S&)>(&U::GetPrompt) - first, 29},
+      {"GetPromptPoint__SWIG_1", at<S(const S&, const OdGePoint2d*)>(&U::GetPromptPoint) - first, 30},
+      {"GetPromptPoint__SWIG_0", at<S(const S&, const OdGePoint3d*)>(&U::GetPromptPoint) - first, 31},
+      {"GetPromptString__SWIG_1", at<S(const S&, const S*, const S&)>(&U::GetPromptString) - first, 32},
+      {"GetPromptString__SWIG_0", at<S(const S&, const S*)>(&U::GetPromptString) - first, 33},
+      {"GetPromptDist", at(&U::GetPromptDist) - first, 34},
+      {"GetPromptReal", at(&U::GetPromptReal) - first, 35},
+      {"GetPromptAngle", at(&U::GetPromptAngle) - first, 36},
+      {"GetPromptInt__SWIG_1", at<S(const S&, const int&, const S&)>(&U::GetPromptInt) - first, 37},
+      {"GetPromptInt__SWIG_0", at<S(const S&, const int&)>(&U::GetPromptInt) - first, 38},
+      {"GetPromptKeyword", at(&U::GetPromptKeyword) - first, 40},
+      {"MessageLoop_Obsolete", at(&U::MessageLoop_Obsolete) - first, 41},
+      {"GetPreviousSelectionSet", at(&U::GetPreviousSelectionSet) - first, 42},
+      {"SetPreviousSelectionSet__SWIG_1",
+       at<void(const OdDbObjectId*, int)>(&U::SetPreviousSelectionSet) - first, 43},
+      {"SetPreviousSelectionSet__SWIG_0", at<void(CVySelectionSet*)>(&U::SetPreviousSelectionSet) - first, 44},
+      {"GetZoomScale", at(&U::GetZoomScale) - first, 45},
+      {"GetVyCurrentSelectionSet", at(&U::GetVyCurrentSelectionSet) - first, 46},
+      {"IsPending", at(&U::IsPending) - first, 47},
+      {"InitgetFlags", at(&U::InitgetFlags) - first, 48},
+      {"GetActivePrompt", at(&U::GetActivePrompt) - first, 49},
+      {"SetCurrentPrompt", at(&U::SetCurrentPrompt) - first, 50},
+      {"GetActiveGlobalKeywords", at(&U::GetActiveGlobalKeywords) - first, 51},
+      {"GetActiveLocalKeywords", at(&U::GetActiveLocalKeywords) - first, 52},
+      {"GetFolderPath", at(&U::GetFolderPath) - first, 53},
+  });
+  EXPECT_GT(first, 0) << "after the destructor";
 }
 
 }  // namespace

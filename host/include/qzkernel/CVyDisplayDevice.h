@@ -3,6 +3,7 @@
 #pragma once
 #include "oda/OdGiRasterImage.h"
 #include "qzkernel/CVyVectorizeDevice.h"
+#include "oda/VtableFillers.h"
 
 class CVyDocument;
 class CVyDrawHook;
@@ -17,6 +18,9 @@ class CVyDisplayDevice : public CVyVectorizeDevice {
   virtual void RemoveDrawHook(CVyDrawHook* pHook);
   virtual void Regen(OdInt32 nMode);
   virtual void Redraw(OdInt32 nMode);
+#ifndef SWIG
+  QORT_FILL1(displayUnreached6)
+#endif
   virtual void InvalidateAllViewports(OdInt32 nFlags);
   virtual CVyView* GetMaximizedView();
   virtual void SetMaximizedView(CVyView* pView);

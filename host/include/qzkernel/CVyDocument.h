@@ -4,6 +4,7 @@
 #include "oda/RxObject.h"
 #include "qzkernel/CVyDatabase.h"
 #include "qzkernel/CVyString.h"
+#include "oda/VtableFillers.h"
 
 class CVyDisplayDevice;
 class CVyAPI;
@@ -21,8 +22,15 @@ class CVyDocument : public OdRxObject {
   ~CVyDocument() override;
 
   virtual CVyDisplayDevice* GetVyDisplayDevice();
-  virtual CVyDatabase* GetVyDatabase();
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual const CVyDatabase* GetVyDatabase() const;
+#endif
+  virtual CVyDatabase* GetVyDatabase();
+#ifdef SWIG
+  virtual const CVyDatabase* GetVyDatabase() const;
+#endif
   virtual CVyAPI* GetVyAPI();
   virtual CVyUserIO* GetVyUserIO();
   virtual CVyView* GetActiveVyView();
@@ -33,6 +41,9 @@ class CVyDocument : public OdRxObject {
   virtual CVyDocumentHistory* GetHistory();
   virtual CVyString GetCommandWindowHistory();
   virtual void AttachDatabase(OdSmartPtr<CVyDatabase> pDatabase);
+#ifndef SWIG
+  QORT_FILL1(unreached24)
+#endif
   virtual OdUInt64 GetOverallWindowHandle();
   virtual OdUInt64 GetDocumentWindowHandle();
   virtual CVyScriptEngine* GetVyScriptEngine();
@@ -46,6 +57,9 @@ class CVyDocument : public OdRxObject {
   virtual bool IsValid();
   virtual void Redraw();
   virtual void ShrinkMemory();
+#ifndef SWIG
+  QORT_FILL1(unreached38)
+#endif
   virtual bool IsRefeditActive();
   virtual bool IsBEditActive();
 

@@ -24,8 +24,15 @@ class CVyDocumentManager {
   virtual void CloseDocument(CVyDocument* pDocument);
   virtual CVyDocument* GetActiveDocument();
   virtual void DeactivateActiveDocument();
-  virtual void SetActiveDocument(CVyDocument* pDocument);
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual void SetActiveDocument(CVyDocument* pDocument, bool bFocus);
+#endif
+  virtual void SetActiveDocument(CVyDocument* pDocument);
+#ifdef SWIG
+  virtual void SetActiveDocument(CVyDocument* pDocument, bool bFocus);
+#endif
   virtual void SetActivateDocumentByNumber(OdInt16 number);
   virtual OdInt16 GetDocumentCount();
   virtual CVyDocument* GetDocumentByIndex(OdInt16 index);

@@ -5,6 +5,7 @@
 #pragma once
 #include <QVariantMap>
 #include "qzkernel/CVyString.h"
+#include "oda/VtableFillers.h"
 
 class CVyFileData {
  public:
@@ -22,7 +23,9 @@ class CVyFileData {
   virtual void SetDwgVersion(int version) = 0;
   virtual int GetWrzVersion() const = 0;
   virtual void SetWrzVersion(int version) = 0;
-  // (One slot here is reached by no entry point and left out.)
+#ifndef SWIG
+  QORT_FILL1(unreached14)
+#endif
   virtual void Lock(bool bLock) = 0;
   virtual bool IsLocked() const = 0;
   virtual bool IsLockedGlobal() const = 0;

@@ -8,6 +8,7 @@
 #include "oda/OdDbObjectIdArray.h"
 #include "oda/OdGe.h"
 #include "oda/OdGeCurve3d.h"
+#include "oda/VtableFillers.h"
 
 class CVyView;
 
@@ -21,6 +22,9 @@ class CVyGeomUtils {
   virtual bool GetClosestPointInFace(const OdGePoint3d& point, OdSmartPtr<OdDbEntity> pEntity,
                                      const OdDbFullSubentPath& facePath, OdGePoint3d& closestPoint,
                                      OdGeVector3d& uDirection, OdGeVector3d& vDirection) = 0;
+#ifndef SWIG
+  QORT_FILL4(unreached4) QORT_FILL2(unreached8)
+#endif
   virtual bool SelectEdgeOnFace(const OdDbEntity* pEntity, const CVyView* pView, const OdGePoint3d& point,
                                 const OdDbFullSubentPath* pFacePath, OdDbFullSubentPath* pEdgePath) = 0;
   virtual bool GetEdgesFromFace(OdDbEntityPtr pEntity, const OdDbFullSubentPath& facePath,

@@ -11,8 +11,15 @@ class CVyGeometryClipper : public OdRxObject {
   ODRX_DECLARE_MEMBERS(CVyGeometryClipper);
   ~CVyGeometryClipper() override;
 
-  virtual void SetClipBoundary(const OdGiClipBoundary* pBoundary);
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual void SetClipBoundary(const OdArray<OdGePoint2d>* pBoundary);
+#endif
+  virtual void SetClipBoundary(const OdGiClipBoundary* pBoundary);
+#ifdef SWIG
+  virtual void SetClipBoundary(const OdArray<OdGePoint2d>* pBoundary);
+#endif
   virtual void SetTransform(const OdGeMatrix3d& modelToClip, const OdGeMatrix3d& clipToModel);
   // The clipping stage that feeds the given geometry (the clipper's own).
   virtual OdGiConveyorGeometry* GetClipper(OdGiConveyorGeometry& destination);

@@ -5,6 +5,7 @@
 #pragma once
 #include "oda/OdResBuf.h"
 #include "qzkernel/CVyString.h"
+#include "oda/VtableFillers.h"
 
 class CVyHistoryObject {
  public:
@@ -34,10 +35,13 @@ class CVyHistoryArg : public CVyHistoryObject {
 };
 
 // Its two slots after the base's (where an argument has GetData and
-// SetData) are reached by no entry point and left out.
+// SetData) are reached by no entry point.
 class CVyHistoryCommand : public CVyHistoryObject {
  public:
   ~CVyHistoryCommand() override;
+#ifndef SWIG
+  QORT_FILL2(unreached5)
+#endif
   virtual const CVyString& GetNameLocal() const = 0;
   virtual const CVyString& GetNameGlobal() const = 0;
   virtual int GetFlags() const = 0;

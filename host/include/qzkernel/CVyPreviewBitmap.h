@@ -3,16 +3,27 @@
 #pragma once
 #include "qzkernel/CVyString.h"
 #include "win/Win.h"
+#include "oda/VtableFillers.h"
 
 class OdStreamBuf;
 
 class CVyPreviewBitmap {
  public:
   virtual ~CVyPreviewBitmap();
-  virtual bool Read(const CVyString& fileName);
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual bool Read(OdStreamBuf* pSource);
+#endif
+  virtual bool Read(const CVyString& fileName);
+#ifdef SWIG
+  virtual bool Read(OdStreamBuf* pSource);
+#endif
   virtual bool HasPreview();
   virtual void Clear();
+#ifndef SWIG
+  QORT_FILL1(unreached5)
+#endif
   virtual void DrawToHDC(HDC hDC, const tagRECT* pDestination, const tagRECT* pSource, int nWidth, int nHeight);
   virtual void GetBitmapAndPalette(HBITMAP* pBitmap, HPALETTE* pPalette);
 

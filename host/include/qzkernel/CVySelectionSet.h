@@ -64,8 +64,15 @@ class CVySelectionSet : public OdDbSelectionSet {
   virtual size_t SubentGetLength(size_t index) const = 0;
   virtual const OdDbFullSubentPath& SubentGetId(size_t index, size_t subentIndex) const = 0;
   virtual void Clear() = 0;
-  virtual bool IsMember(const OdDbObjectId& id) const = 0;
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual bool IsMember(const OdDbFullSubentPath& path) const = 0;
+#endif
+  virtual bool IsMember(const OdDbObjectId& id) const = 0;
+#ifdef SWIG
+  virtual bool IsMember(const OdDbFullSubentPath& path) const = 0;
+#endif
   virtual void GetClassesFound(CLASS_VECTOR& classes, SIZE_T_VECTOR& counts) const = 0;
   virtual const OdRxClass* GetCommonBaseClass() const = 0;
   virtual const OdRxClass* GetCommonBasePEClass() const = 0;
@@ -79,8 +86,13 @@ class CVySelectionSet : public OdDbSelectionSet {
   virtual CVySelectionFilter* GetCustomFilter() const = 0;
   virtual void AddObjectFilter(CVySelectionFilter* pFilter) = 0;
   virtual void ClearObjectFilters() = 0;
-  virtual MergeResult Merge(const CVySelectionSet* pSource, MergeOptions options) = 0;
+#ifndef SWIG
   virtual MergeResult Merge(const OdDbObjectIdArray* pSource, MergeOptions options) = 0;
+#endif
+  virtual MergeResult Merge(const CVySelectionSet* pSource, MergeOptions options) = 0;
+#ifdef SWIG
+  virtual MergeResult Merge(const OdDbObjectIdArray* pSource, MergeOptions options) = 0;
+#endif
   virtual void AddReactor(CVySelectionSetReactor* pReactor) = 0;
   virtual void RemoveReactor(CVySelectionSetReactor* pReactor) = 0;
   virtual bool IsHighlightEnabled() const = 0;

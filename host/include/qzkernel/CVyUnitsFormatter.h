@@ -18,30 +18,62 @@ class CVyUnitsFormatter : public OdDbUnitsFormatter {
   virtual int StringToInt(int* pValue, const CVyString& text);
   virtual int RealToString(CVyString& result, double value, int units = -1, int precision = -1, int zeroSuppression = -1);
   virtual int StringToReal(double* pValue, const CVyString& text, bool bUnitless = false, bool bAllowNegative = true);
-  virtual int PointToString(CVyString& result, const OdGePoint3d& point, bool bUcs = false, int units = 2,
-                            int precision = -1, unsigned short separator = ',');
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual int PointToString(CVyString& result, const OdGePoint2d& point, bool bUcs = false, int units = 2,
                             int precision = -1, unsigned short separator = ',');
+#endif
+  virtual int PointToString(CVyString& result, const OdGePoint3d& point, bool bUcs = false, int units = 2,
+                            int precision = -1, unsigned short separator = ',');
+#ifdef SWIG
+  virtual int PointToString(CVyString& result, const OdGePoint2d& point, bool bUcs = false, int units = 2,
+                            int precision = -1, unsigned short separator = ',');
+#endif
   // The host may report through pInputFlags what the text held.
   virtual int StringToPoint(OdGePoint3d& point, const CVyString& text, int* pInputFlags = nullptr,
                             const OdGePoint3d* pBasePoint = nullptr);
-  virtual int AngleToString(CVyString& result, double angle, int units = -1, int precision = -1,
-                            int zeroSuppression = -1, bool bOrient = false);
+#ifndef SWIG
   virtual int AngleToString(CVyString& result, double angle, const CVyDatabase* pDatabase, int units, int precision,
                             int zeroSuppression, int baseDirection, double angleBase);
-  virtual int StringToAngle(double* pAngle, const CVyString& text, int units = -1, const double* pBase = nullptr,
-                            bool bOrient = false);
+#endif
+  virtual int AngleToString(CVyString& result, double angle, int units = -1, int precision = -1,
+                            int zeroSuppression = -1, bool bOrient = false);
+#ifdef SWIG
+  virtual int AngleToString(CVyString& result, double angle, const CVyDatabase* pDatabase, int units, int precision,
+                            int zeroSuppression, int baseDirection, double angleBase);
+#endif
+#ifndef SWIG
   virtual int StringToAngle(double* pAngle, const CVyString& text, const CVyDatabase* pDatabase, const double* pBase,
                             int units, double angleBase);
+#endif
+  virtual int StringToAngle(double* pAngle, const CVyString& text, int units = -1, const double* pBase = nullptr,
+                            bool bOrient = false);
+#ifdef SWIG
+  virtual int StringToAngle(double* pAngle, const CVyString& text, const CVyDatabase* pDatabase, const double* pBase,
+                            int units, double angleBase);
+#endif
   virtual int PointToUCS(OdGePoint3d& result, const OdGePoint3d& point);
   virtual int PointFromUCS(OdGePoint3d& result, const OdGePoint3d& point);
-  virtual int OrientToString(CVyString& result, double angle, int units = -1, int precision = -1,
-                             int zeroSuppression = -1);
+#ifndef SWIG
   virtual int OrientToString(CVyString& result, double angle, const CVyDatabase* pDatabase, int units, int precision,
                              int zeroSuppression, int baseDirection, double angleBase);
-  virtual int StringToOrient(double* pAngle, const CVyString& text, int units = -1);
+#endif
+  virtual int OrientToString(CVyString& result, double angle, int units = -1, int precision = -1,
+                             int zeroSuppression = -1);
+#ifdef SWIG
+  virtual int OrientToString(CVyString& result, double angle, const CVyDatabase* pDatabase, int units, int precision,
+                             int zeroSuppression, int baseDirection, double angleBase);
+#endif
+#ifndef SWIG
   virtual int StringToOrient(double* pAngle, const CVyString& text, const CVyDatabase* pDatabase, int units,
                              double angleBase);
+#endif
+  virtual int StringToOrient(double* pAngle, const CVyString& text, int units = -1);
+#ifdef SWIG
+  virtual int StringToOrient(double* pAngle, const CVyString& text, const CVyDatabase* pDatabase, int units,
+                             double angleBase);
+#endif
   virtual int StringToColor(int* pColorIndex, const CVyString& text);
   virtual int ResBufToString(CVyString& result, const OdResBuf* pResBuf);
   virtual int ReadDouble(double* pValue, const CVyString& text, int flags = 0);

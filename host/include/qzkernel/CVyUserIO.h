@@ -43,8 +43,15 @@ class CVyUserIO {
   virtual int DoNentsel(const CVyString& prompt, OdDbObjectId* pEntityId, int entityMode, OdGePoint3d& pickedPoint,
                         int nestingMode, OdGeMatrix3d& xform, OdDbObjectId* pContainers, int flags = 0,
                         int cursor = 105, void* pReserved = nullptr);
-  virtual int GetUserInput(int flags, CVyString* pInput);
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual OdInt64 GetUserInput(int flags, CVyString* pInput, OdGePoint3d* pPoint);
+#endif
+  virtual int GetUserInput(int flags, CVyString* pInput);
+#ifdef SWIG
+  virtual OdInt64 GetUserInput(int flags, CVyString* pInput, OdGePoint3d* pPoint);
+#endif
   virtual int GetPoint(const CVyString& prompt, OdGePoint3d* pPoint, const OdGePoint3d* pBasePoint,
                        CVyString* pKeyword, const CVyKeywordArray* pKeywords = nullptr,
                        const CVyString& defaultText = CVyString(), bool bDashed = false, void* pTracker = nullptr,
@@ -78,11 +85,17 @@ class CVyUserIO {
                       const OdGePoint3d* pBasePoint, const CVyKeywordArray* pKeywords = nullptr,
                       CVyString* pKeyword = nullptr, const CVyString& text = CVyString(), bool bDashed = false,
                       void* pTracker = nullptr, void* pReserved = nullptr);
+#ifndef SWIG
+  virtual int GetNoteEditor(CVyNoteEditorPtr& pEditor, int mode, int flags, const CVyString& text = CVyString(),
+                            void* pParent = nullptr, void* pReserved = nullptr, bool bModal = false);
+#endif
   virtual int GetNoteEditor(CVyNoteEditorPtr& pEditor, CVyNoteEditorConfigPtr pConfig, int mode,
                             const CVyString& text = CVyString(), void* pParent = nullptr, void* pReserved = nullptr,
                             bool bModal = false);
+#ifdef SWIG
   virtual int GetNoteEditor(CVyNoteEditorPtr& pEditor, int mode, int flags, const CVyString& text = CVyString(),
                             void* pParent = nullptr, void* pReserved = nullptr, bool bModal = false);
+#endif
   virtual int GetFileName(OdIntPtr context, const CVyString& title, const CVyString& initialFolder,
                           _FileNameRetVal* pRetVal, CVyString* pFileName, HWND hParent, _FileNameType type,
                           const CVyString& filter, const CVyString& defaultExtension, const CVyString& defaultName,
@@ -94,31 +107,62 @@ class CVyUserIO {
                            const CVyString& caption, int* pFilterIndex = nullptr, CVyString* pSelectedFilter = nullptr,
                            _FileNameFlags flags = kNoFlags, OdCodePageId** ppCodePage = nullptr);
   virtual int MessageBox(bool bModal, const CVyString& text, const CVyString& caption, int type);
+#ifndef SWIG
+  virtual void Initget(int flags, const CVyKeywordArray& keywords);
+  virtual void Initget(int flags, const CVyStringArray& globalKeywords, const CVyStringArray& localKeywords);
+#endif
   virtual void Initget(int flags, const CVyString* pKeywordList);
+#ifdef SWIG
   virtual void Initget(int flags, const CVyStringArray& globalKeywords, const CVyStringArray& localKeywords);
   virtual void Initget(int flags, const CVyKeywordArray& keywords);
+#endif
   virtual void SetIsPrintSelectResults(bool bPrint);
   virtual CVyUnitsFormatter* GetUnitsFormatter();
   virtual void SetPromptExplanation(const CVyString& text);
-  virtual CVyString GetPrompt(const CVyString& prompt);
+#ifndef SWIG
   virtual CVyString GetPrompt(const CVyString& prompt, const CVyString& defaultValue);
-  virtual CVyString GetPromptPoint(const CVyString& prompt, const OdGePoint3d* pDefault);
+#endif
+  virtual CVyString GetPrompt(const CVyString& prompt);
+#ifdef SWIG
+  virtual CVyString GetPrompt(const CVyString& prompt, const CVyString& defaultValue);
+#endif
+#ifndef SWIG
   virtual CVyString GetPromptPoint(const CVyString& prompt, const OdGePoint2d* pDefault);
-  virtual CVyString GetPromptString(const CVyString& prompt, const CVyString* pDefault);
+#endif
+  virtual CVyString GetPromptPoint(const CVyString& prompt, const OdGePoint3d* pDefault);
+#ifdef SWIG
+  virtual CVyString GetPromptPoint(const CVyString& prompt, const OdGePoint2d* pDefault);
+#endif
+#ifndef SWIG
   virtual CVyString GetPromptString(const CVyString& prompt, const CVyString* pDefault, const CVyString& suffix);
+#endif
+  virtual CVyString GetPromptString(const CVyString& prompt, const CVyString* pDefault);
+#ifdef SWIG
+  virtual CVyString GetPromptString(const CVyString& prompt, const CVyString* pDefault, const CVyString& suffix);
+#endif
   virtual CVyString GetPromptDist(const CVyString& prompt, const double& defaultValue);
   virtual CVyString GetPromptReal(const CVyString& prompt, const double& defaultValue);
   virtual CVyString GetPromptAngle(const CVyString& prompt, const double& defaultValue, bool bOrient = false);
-  virtual CVyString GetPromptInt(const CVyString& prompt, const int& defaultValue);
+#ifndef SWIG
   virtual CVyString GetPromptInt(const CVyString& prompt, const int& defaultValue, const CVyString& suffix);
+#endif
+  virtual CVyString GetPromptInt(const CVyString& prompt, const int& defaultValue);
+#ifdef SWIG
+  virtual CVyString GetPromptInt(const CVyString& prompt, const int& defaultValue, const CVyString& suffix);
+#endif
   // Not used by the library; holds its slot.
   virtual CVyString GetPromptCorner(const CVyString& prompt, const OdGePoint3d* pDefault);
   virtual CVyString GetPromptKeyword(const CVyString* pKeywords = nullptr, const CVyString* pDefault = nullptr);
   virtual void MessageLoop_Obsolete(bool bWait, bool bDispatch, void* pMessage, CVyNoteEditorPtr& pEditor,
                                     void* pReserved);
   virtual CVySelectionSet* GetPreviousSelectionSet();
-  virtual void SetPreviousSelectionSet(CVySelectionSet* pSelectionSet);
+#ifndef SWIG
   virtual void SetPreviousSelectionSet(const OdDbObjectId* pIds, int count);
+#endif
+  virtual void SetPreviousSelectionSet(CVySelectionSet* pSelectionSet);
+#ifdef SWIG
+  virtual void SetPreviousSelectionSet(const OdDbObjectId* pIds, int count);
+#endif
   virtual int GetZoomScale(const double& defaultScale, const CVyString& prompt);
   virtual CVySelectionSet* GetVyCurrentSelectionSet();
   virtual bool IsPending();

@@ -6,6 +6,7 @@
 #include "oda/OdArray.h"
 #include "oda/OdDb.h"
 #include "oda/RxObject.h"
+#include "oda/VtableFillers.h"
 
 class CVyDatabase;
 class CVyDeviceReactor;
@@ -29,20 +30,37 @@ class CVyVectorizeDevice : public OdRxObject {
   virtual bool InitializeLayout(const OdDbObjectId& layoutId, OdGsView* pGsView);
   virtual void DestroyLayout(OdGsView* pGsView);
   virtual void Update(OdGsDCRect* pUpdatedRect, OdInt32 nFlags, bool bSync);
-  virtual CVyDatabase* GetVyDatabase();
+  // SWIG sees the overloads in the host's declaration order (their numbers),
+  // the compiler in the host's table order.
+#ifndef SWIG
   virtual const CVyDatabase* GetVyDatabase() const;
+#endif
+  virtual CVyDatabase* GetVyDatabase();
+#ifdef SWIG
+  virtual const CVyDatabase* GetVyDatabase() const;
+#endif
   virtual void AddDeviceReactor(CVyDeviceReactor* pReactor);
   virtual void RemoveDeviceReactor(CVyDeviceReactor* pReactor);
   virtual int GetCurrentRenderEngine();
   virtual OdDbObjectId GetLayoutId();
   virtual void SetPalette(const OdUInt32* pPalette);
   virtual const OdUInt32* GetPalette();
-  virtual void SetBackground(OdUInt32 color);
+#ifndef SWIG
   virtual void SetBackground(OdUInt32 color, bool bNotify);
+#endif
+  virtual void SetBackground(OdUInt32 color);
+#ifdef SWIG
+  virtual void SetBackground(OdUInt32 color, bool bNotify);
+#endif
   virtual OdUInt32 GetBackground();
   virtual OdUInt32 GetForeground();
-  virtual CVyView* GetActiveVyView();
+#ifndef SWIG
   virtual const CVyView* GetActiveVyView() const;
+#endif
+  virtual CVyView* GetActiveVyView();
+#ifdef SWIG
+  virtual const CVyView* GetActiveVyView() const;
+#endif
   virtual CVyView* GetVyViewByCadWindowId(OdInt32 nWindowId);
   virtual CVyView* GetPaperSpaceOverallView();
   virtual OdInt64 HitTest(const OdGsDCPoint& point, OdInt32 nAperture);
@@ -55,6 +73,9 @@ class CVyVectorizeDevice : public OdRxObject {
   virtual void SetPlotArea(const OdGsDCRectDouble& area);
   virtual void SetUsePlotTransparency(bool bUse);
   virtual bool UsePlotTransparency();
+#ifndef SWIG
+  QORT_FILL2(unreached34) QORT_FILL1(unreached36)
+#endif
   virtual bool IsInitialUpdate();
 
   static void GetModelLineWeights(OdArray<unsigned char>& lineWeights, double scale);
