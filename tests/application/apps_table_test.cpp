@@ -14,10 +14,7 @@
 
 namespace {
 
-template <class M, class C>
-int at(M C::*member) {
-  return harness::virtualPosition<M>(member, harness::Destructor::Virtual);
-}
+using harness::at;
 
 // Positions 0 to 10 of every class derived from it.
 TEST(RxObjectTable, TheBaseHoldsPositionsZeroToTen) {

@@ -297,7 +297,7 @@ TEST_F(ServicesTest, HostErrorGivesTheNeutralValue) {
 
 TEST(SystemServicesTable, EveryOperationStandsAtItsOrder) {
   typedef CVySystemServices S;
-  auto at = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual); };
+  using harness::at;
   using harness::virtualPosition;
   const harness::Destructor V = harness::Destructor::Virtual;
   typedef int Dialog(const int&, CVyStringArray*, QWidget*, int, const CVyString&, const CVyString&, const CVyString&,

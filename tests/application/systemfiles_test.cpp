@@ -100,7 +100,7 @@ TEST_F(SystemFilesTest, PropertyListIsTheHostsTable) {
 // setter at the next Order.
 TEST(SystemFilesTable, EveryOperationStandsAtItsOrder) {
   typedef CVySystemFiles F;
-  auto at = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual); };
+  using harness::at;
 #define PROPERTY(get, Name) {"Get" #Name, at(&F::Get##Name), get}, {"Set" #Name, at(&F::Set##Name), get + 1},
 #define READ_ONLY(get, Name) {"Get" #Name, at(&F::Get##Name), get},
   harness::expectPositions({

@@ -267,7 +267,7 @@ TEST_F(SelectionSetReactor, ClassInformationAndConnectLeavingAHostReactorUntouch
 // declaration, which gives the overload numbers.
 TEST(SelectionSetReactorTable, EveryOperationStandsAtItsPosition) {
   typedef CVySelectionSetReactor R;
-  auto at = [](auto member) { return harness::virtualPosition(member, harness::Destructor::Virtual); };
+  using harness::at;
   harness::expectPositions({
       {"OnSelectionStarted__SWIG_1 (one argument)",
        at(static_cast<void (R::*)(CVySelectionSet*)>(&R::OnSelectionStarted)), 11},
