@@ -24,4 +24,13 @@
 %warnfilter(516) CVyAPI::GetVyDatabase;
 %warnfilter(516) CVyAPI::GetUserIO;
 
+/* Links from xqb_newrbA/W are the caller's to fill until a chain next
+   goes back to the host: its releases, and xqb_free, may free any of them
+   (legacy/forms.i). */
+%typemap(ret) xqb_resbufA *xqb_newrbA "qortLinkMade($1, sizeof(xqb_resbufA));"
+%typemap(ret) xqb_resbufW *xqb_newrbW "qortLinkMade($1, sizeof(xqb_resbufW));"
+%typemap(check) xqb_resbufA *chain, xqb_resbufW *chain, void *block "qortLinksGivenBack();"
+
 %include "qzkernel/CVyAPI.h"
+
+%clear xqb_resbufA *chain, xqb_resbufW *chain, void *block;

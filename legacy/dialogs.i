@@ -9,13 +9,13 @@
 
 %import "qzkernel/xqb_layout.h"
 
-%qort_legacy_record(dlg_callback_packetA)
+%qort_held_record(dlg_callback_packetA)
 %qort_legacy_record(dlg_callback_packetW)
-%qort_legacy_record(dcl_callback_packetA)
+%qort_held_record(dcl_callback_packetA)
 %qort_legacy_record(dcl_callback_packetW)
-%qort_legacy_record(dcl_binary)
-%qort_legacy_record(dcl_u_val)
-%qort_legacy_record(dcl_resbuf)
+%qort_held_record(dcl_binary)
+%qort_held_record(dcl_u_val)
+%qort_held_record(dcl_resbuf)
 
 /* Wide text pointers are the caller's, read through the wide-string
    callback (rstring has the form already); the A packets' value and the
@@ -34,20 +34,20 @@
 %qort_byte_copy_from(dcl_binary rbinary)
 %qort_byte_copy_from(dcl_u_val resval)
 
-/* The buffer as text. A buffer the setter stored is always terminated and
-   is read up to its zero byte, whatever clen says (the setter leaves clen
-   alone). Any other buffer's length is clen when the caller or the host
-   set one: with no zero byte within clen bytes it reaches the callback as
-   a terminated copy of those bytes, never read beyond; with no length it
-   is read up to its zero byte. */
+/* The buffer as text. A buffer the setter stored in a live record is read
+   up to its zero byte, whatever clen says (the setter leaves clen alone),
+   and never past the copy's own length. Any other buffer's length is clen
+   when the caller or the host set one: with no zero byte within clen bytes
+   it reaches the callback as a terminated copy of those bytes, never read
+   beyond; with no length it is read up to its zero byte. */
 %{
 static char *qortDclBufferText(const dcl_binary *binary) {
   const char *buf = binary->buf;
-  size_t bound = (OdUInt16)binary->clen;
-  QortStored stored;
-  if (!buf || bound == 0 || qortStoredHere(&binary->buf, buf, &stored) || memchr(buf, 0, bound))
-    return SWIG_csharp_string_callback(buf);
-  std::string text(buf, bound);
+  uint64_t bound = (OdUInt16)binary->clen;
+  if (!buf) return SWIG_csharp_string_callback(buf);
+  qortNotedLength(&binary->buf, buf, &bound);
+  if (bound == 0 || memchr(buf, 0, size_t(bound))) return SWIG_csharp_string_callback(buf);
+  std::string text(buf, size_t(bound));
   return SWIG_csharp_string_callback(text.c_str());
 }
 %}

@@ -38,7 +38,7 @@
 %qort_legacy_record(P_POINT)
 %qort_legacy_record(P_LINE)
 %qort_legacy_record(P_FILL_AREA)
-%qort_legacy_record(P_FILL_POLY)
+%qort_held_record(P_FILL_POLY)
 %qort_legacy_record(P_IMAGE)
 %qort_legacy_record(P_OLEOBJ)
 %qort_legacy_record(IMAGE_PNT_3D)
@@ -50,18 +50,19 @@
 
 /* PolyCounts crosses as a counted block (a 32-bit count, then the values)
    made with CoTaskMemAlloc. The setter's array is exactly its values, from
-   CoTaskMemAlloc, and the field holds the address that returned; its
-   length is noted beside it with the setters' other stores (legacy/forms.i).
-   The getter copies that many from an array the setter stored in this
-   field and still there, and nCount entries (the host's contract) from any
-   other. A later set replaces the pointer without freeing the array: the
-   arrays are their owners'. */
+   CoTaskMemAlloc, and the field holds the address that returned; in a live
+   record its length is noted with the setters' other stores
+   (legacy/forms.i). The getter copies no more than that many from an array
+   the setter stored in this field and still there, nor more than nCount
+   (the host's contract: one count a polygon) when nCount is above zero; it
+   copies nCount entries of any other. A later set replaces the pointer
+   without freeing the array: the arrays are their owners'. */
 %{
 static void qortPolyCountsSet(P_FILL_POLY* record, const OdInt32* block) {
   if (!record) return;
   void* field = (void*)&record->PolyCounts;
   if (!block) {
-    qortStorePointer(record, sizeof *record, field, nullptr, 0, false);
+    qortStorePointer(field, nullptr, 0, false);
     return;
   }
   OdInt32 count;
@@ -71,18 +72,19 @@ static void qortPolyCountsSet(P_FILL_POLY* record, const OdInt32* block) {
   OdInt32* values = static_cast<OdInt32*>(CoTaskMemAlloc(size_t(length * sizeof(OdInt32))));
   if (!values) return;
   memcpy(values, block + 1, size_t(length * sizeof(OdInt32)));
-  qortStorePointer(record, sizeof *record, field, values, length, false);
+  qortStorePointer(field, values, length, false);
 }
 
 static void* qortPolyCountsBlock(const P_FILL_POLY* record) {
   const OdInt32* values = record->PolyCounts;
   if (!values) return nullptr;
-  QortStored stored;
+  const uint64_t polygons = record->nCount > 0 ? uint64_t(record->nCount) : 0;
   uint64_t length;
-  if (qortStoredHere((const void*)&record->PolyCounts, values, &stored))
-    length = stored.length;
-  else
-    length = record->nCount > 0 ? uint64_t(record->nCount) : 0;
+  if (qortNotedLength((const void*)&record->PolyCounts, values, &length)) {
+    if (polygons && polygons < length) length = polygons;
+  } else {
+    length = polygons;
+  }
   char* block = static_cast<char*>(CoTaskMemAlloc(size_t((1 + length) * sizeof(OdInt32))));
   if (!block) return nullptr;
   OdInt32 count = OdInt32(length);

@@ -22,105 +22,171 @@
 %{
 #include <cstdint>
 #include <cstring>
-#include <functional>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <new>
+#include <vector>
 %}
 
-/* What the legacy setters stored: the 8-bit texts and buffers they copied
-   and the PolyCounts arrays they made, by the address of the field they
-   are in. A union may hold any of its members and a record the host filled
-   holds the host's pointers, so a setter frees the pointer it replaces
-   only when that field got it from a setter and still holds it; any other
-   value is left alone. One entry per field: a store replaces the field's
-   entry and drops those of the fields it overlaps, delete_ drops the
-   record's. An entry whose record was freed without delete_ (a link the
-   host released) stays until a setter stores into that field again or a
-   delete_ covers it; it frees nothing unless the field holds that very
-   pointer once more.
-   The lock is held only while the entries are searched or changed: never
+/* Copies the setters make, and which of them a setter may free. A setter
+   can only tell its own copy from anything else inside memory it knows is
+   the caller's and still live: a record from new_ until its delete_, and a
+   link from xqb_newrbA/W until a chain next goes back to the host
+   (xqb_relrbA/W, xqb_free). Anywhere else (a host chain, a packet the host
+   lent, memory the library did not make) the host frees and reuses
+   addresses unseen, so a setter there stores its copy and frees nothing.
+   Each such live record has one 8-byte field a setter copies into at a
+   time (the A union's text at 0 and buffer at 2 overlap), so the record
+   keeps one note: the pointer stored, where, and its length. A store frees
+   the noted copy only while the field it was stored in still holds it.
+   Records are kept by complemented address (as is the noted pointer), so
+   LeakSanitizer still sees a record or a copy that nobody holds as lost.
+   The lock is held only while the records are searched or changed: never
    across a callback or a host call, nor while a text is copied or freed. */
 %{
 namespace {
-struct QortStored {
-  uintptr_t pointer;  // complemented, as the keys are: LeakSanitizer still
-                      // sees a copy that no record holds as lost
-  uint64_t length;    // the values of a PolyCounts array
-  bool text;          // a copy from the array new, freed when replaced
+struct QortLiveRecord {
+  uint32_t size;
+  bool link;          // from xqb_newrbA/W: live until a chain goes back
+  bool noted;         // the note below holds a setter's store:
+  bool text;          //   a copy from the array new (else a PolyCounts array)
+  uint32_t offset;    //   the field's offset in the record
+  uint64_t length;    //   the copy's bytes with its zero, or the array's values
+  uintptr_t pointer;  //   complemented
 };
-// By complemented field address, in address order.
-typedef std::map<uintptr_t, QortStored, std::greater<uintptr_t>> QortStoredFields;
-std::mutex g_storedLock;
+// By complemented address: in descending address order, so lower_bound of
+// an address finds the record that starts at or below it.
+typedef std::map<uintptr_t, QortLiveRecord> QortLiveRecords;
+std::mutex g_liveLock;
 // Never destroyed: a setter may run while the process exits.
-QortStoredFields& qortStoredFields() {
-  static auto* fields = new QortStoredFields;
-  return *fields;
+QortLiveRecords& qortLiveRecords() {
+  static auto* records = new QortLiveRecords;
+  return *records;
 }
+// The links from xqb_newrbA/W not yet forgotten (complemented addresses).
+std::vector<uintptr_t>& qortLiveLinks() {
+  static auto* links = new std::vector<uintptr_t>;
+  return *links;
+}
+std::atomic<bool> g_haveLiveLinks{false};
 inline uintptr_t qortConceal(uintptr_t address) { return ~address; }
 inline uintptr_t qortConceal(const void* p) { return ~reinterpret_cast<uintptr_t>(p); }
-// The first entry at or above an address.
-inline QortStoredFields::iterator qortStoredFrom(uintptr_t address) {
-  return qortStoredFields().lower_bound(qortConceal(address));
+inline uintptr_t qortAddress(const QortLiveRecords::value_type& e) { return ~e.first; }
+
+// The live record whose bytes hold [at, at + width), or end().
+QortLiveRecords::iterator qortRecordHolding(uintptr_t at, size_t width) {
+  QortLiveRecords& records = qortLiveRecords();
+  auto e = records.lower_bound(qortConceal(at));
+  if (e == records.end() || at + width > qortAddress(*e) + e->second.size) return records.end();
+  return e;
+}
+
+// Drops the records that overlap [begin, begin + size): they are no longer
+// live (their memory is being made anew, or given back). Nothing is freed.
+void qortDropRecords(uintptr_t begin, size_t size) {
+  QortLiveRecords& records = qortLiveRecords();
+  auto e = records.lower_bound(qortConceal(begin + size - 1));
+  while (e != records.end() && qortAddress(*e) + e->second.size > begin) e = records.erase(e);
+}
+
+void qortRecordMade(const void *record, size_t size, bool link) {
+  if (!record) return;
+  const uintptr_t at = reinterpret_cast<uintptr_t>(record);
+  std::lock_guard<std::mutex> hold(g_liveLock);
+  qortDropRecords(at, size);
+  QortLiveRecord made{};
+  made.size = uint32_t(size);
+  made.link = link;
+  qortLiveRecords().emplace(qortConceal(at), made);
+  if (link) {
+    qortLiveLinks().push_back(qortConceal(at));
+    g_haveLiveLinks.store(true);
+  }
 }
 }
 
-/* Stores a pointer (null included) in the 8-byte field of the record
-   [record, record + size) and notes it as the setter's. Text copies that
-   the field, or a field of the record that it overlaps (the A union's text
-   and buffer), still holds are freed: this store ends them. */
-static void qortStorePointer(const void *record, size_t size, void *field, void *value, uint64_t length, bool text) {
+/* new_ and delete_ of a record that holds setters' copies. */
+static void qortRecordNew(const void *record, size_t size) { qortRecordMade(record, size, false); }
+static void qortRecordDelete(const void *record, size_t size) {
+  if (!record) return;
+  std::lock_guard<std::mutex> hold(g_liveLock);
+  qortDropRecords(reinterpret_cast<uintptr_t>(record), size);
+}
+
+/* A link xqb_newrbA/W made: the caller's to fill until it goes back. */
+static void qortLinkMade(const void *link, size_t size) { qortRecordMade(link, size, true); }
+
+/* A chain, or a block, goes back to the host, which may free any link from
+   xqb_newrbA/W in it. The library follows no rbnext, so every such link
+   stops being live (what they hold is not freed). */
+static void qortLinksGivenBack() {
+  if (!g_haveLiveLinks.load()) return;
+  std::lock_guard<std::mutex> hold(g_liveLock);
+  QortLiveRecords& records = qortLiveRecords();
+  for (uintptr_t key : qortLiveLinks()) {
+    auto e = records.find(key);
+    if (e != records.end() && e->second.link) records.erase(e);
+  }
+  qortLiveLinks().clear();
+  g_haveLiveLinks.store(false);
+}
+
+/* Stores a pointer (null included) in an 8-byte field. In a live record
+   the store is noted, and the copy noted before is freed when its field
+   still holds it (a caller may have written over it, or the host). */
+static void qortStorePointer(void *field, void *value, uint64_t length, bool text) {
   const uintptr_t at = reinterpret_cast<uintptr_t>(field);
-  const uintptr_t begin = reinterpret_cast<uintptr_t>(record), end = begin + size;
-  char *ended[15];  // the entries of [at - 7, at + 7] at most
-  int endedCount = 0;
+  char *ended = nullptr;
   {
-    std::lock_guard<std::mutex> hold(g_storedLock);
-    auto last = qortStoredFrom(at + sizeof value);
-    for (auto e = qortStoredFrom(at >= 7 ? at - 7 : 0); e != last;) {
-      const uintptr_t other = qortConceal(e->first);
-      if (e->second.text && other >= begin && other + sizeof value <= end) {
+    std::lock_guard<std::mutex> hold(g_liveLock);
+    auto e = qortRecordHolding(at, sizeof value);
+    if (e != qortLiveRecords().end()) {
+      QortLiveRecord &r = e->second;
+      if (r.noted && r.text) {
+        const uintptr_t noted = qortAddress(*e) + r.offset;
         uintptr_t held;
-        memcpy(&held, reinterpret_cast<const void *>(other), sizeof held);
-        if (held == qortConceal(e->second.pointer)) ended[endedCount++] = reinterpret_cast<char *>(held);
+        memcpy(&held, reinterpret_cast<const void *>(noted), sizeof held);
+        // Only a field this store overlaps ends with it.
+        if (noted + sizeof held > at && at + sizeof value > noted && held == qortConceal(r.pointer))
+          ended = reinterpret_cast<char *>(held);
       }
-      e = qortStoredFields().erase(e);
+      r.noted = value != nullptr;
+      r.text = text;
+      r.offset = uint32_t(at - qortAddress(*e));
+      r.length = length;
+      r.pointer = qortConceal(value);
     }
     memcpy(field, &value, sizeof value);
-    if (value) qortStoredFields()[qortConceal(at)] = QortStored{qortConceal(value), length, text};
   }
-  for (int i = 0; i < endedCount; ++i) delete[] ended[i];
+  delete[] ended;
 }
 
-/* Whether the field holds what a setter stored in it; gives its entry. */
-static bool qortStoredHere(const void *field, const void *current, QortStored *found) {
+/* The length noted for the pointer a field of a live record holds, when a
+   setter stored it there. */
+static bool qortNotedLength(const void *field, const void *current, uint64_t *length) {
   if (!current) return false;
-  std::lock_guard<std::mutex> hold(g_storedLock);
-  auto e = qortStoredFields().find(qortConceal(field));
-  if (e == qortStoredFields().end() || e->second.pointer != qortConceal(current)) return false;
-  *found = e->second;
+  const uintptr_t at = reinterpret_cast<uintptr_t>(field);
+  std::lock_guard<std::mutex> hold(g_liveLock);
+  auto e = qortRecordHolding(at, sizeof current);
+  if (e == qortLiveRecords().end()) return false;
+  const QortLiveRecord &r = e->second;
+  if (!r.noted || qortAddress(*e) + r.offset != at || r.pointer != qortConceal(current)) return false;
+  *length = r.length;
   return true;
-}
-
-/* delete_: the record's fields are no longer the setters' (what they hold
-   is not freed). */
-static void qortForgetFields(const void *record, size_t size) {
-  if (!record) return;
-  const uintptr_t begin = reinterpret_cast<uintptr_t>(record);
-  std::lock_guard<std::mutex> hold(g_storedLock);
-  qortStoredFields().erase(qortStoredFrom(begin), qortStoredFrom(begin + size));
 }
 
 /* The 8-bit text setters: a copy from the array new, up to and including
    the first zero byte, or null. */
-static void qortSetText(const void *record, size_t size, void *field, const char *text) {
+static void qortSetText(void *field, const char *text) {
   char *copy = nullptr;
+  size_t length = 0;
   if (text) {
-    size_t length = strlen(text) + 1;
+    length = strlen(text) + 1;
     copy = new char[length];
     memcpy(copy, text, length);
   }
-  qortStorePointer(record, size, field, copy, 0, true);
+  qortStorePointer(field, copy, length, true);
 }
 %}
 
@@ -129,33 +195,42 @@ static void qortSetText(const void *record, size_t size, void *field, const char
 /* Legacy records: new_ gives the record in zeroed memory from the standard
    allocation operator; delete_ gives it back with a sized delete of the
    record's size, runs no destructor and frees no member (null does
-   nothing); its fields are forgotten as the setters'. Use after the
-   record's declaration is known to SWIG or before it; the sizes and
-   offsets are checked in the host header (xqb_layout.h). */
-%define %qort_legacy_record(T)
+   nothing). Use after the record's declaration is known to SWIG or before
+   it; the sizes and offsets are checked in the host header (xqb_layout.h).
+   A record with an 8-bit text or buffer member or PolyCounts, directly or
+   in an embedded union or binary record, takes %qort_held_record: it is
+   live for the setters (above) from its new_ to its delete_. */
+%define %qort_legacy_record_with(T, MADE, GONE)
 %extend T {
   T() {
     void *record = ::operator new(sizeof(T));
     memset(record, 0, sizeof(T));
+    MADE
     return static_cast<T *>(record);
   }
   ~T() {
-    qortForgetFields($self, sizeof(T));
+    GONE
     ::operator delete($self, sizeof(T));
   }
 }
 %enddef
+%define %qort_legacy_record(T)
+%qort_legacy_record_with(T, , )
+%enddef
+%define %qort_held_record(T)
+%qort_legacy_record_with(T, qortRecordNew(record, sizeof(T));, qortRecordDelete($self, sizeof(T));)
+%enddef
 
-/* 8-bit text and buffer pointer members (char *NAME): the setter frees
-   what the field holds only when a setter stored it there and it is still
-   held, then stores a copy of the text up to its first zero byte, or
-   null; the record pointer is not checked. The getter stays SWIG's (the
+/* 8-bit text and buffer pointer members (char *NAME): the setter stores a
+   copy of the text up to its first zero byte, or null, and frees what the
+   field held only when the field is in a live record and holds the copy a
+   setter stored there (above); the record pointer is not checked. The getter stays SWIG's (the
    string callback). Apply per member name, and %clear after the record:
 
      %qort_held_text(rstring)
 */
 %define %qort_held_text(NAME)
-%typemap(memberin) char *NAME %{ qortSetText(arg1, sizeof *arg1, (void *)&$1, $input); %}
+%typemap(memberin) char *NAME %{ qortSetText((void *)&$1, $input); %}
 %enddef
 
 /* Members of packed records (alignment 1) that SWIG would store through a

@@ -8,12 +8,12 @@
 
 %import "qzkernel/xqb_layout.h"
 
-%qort_legacy_record(xqb_binaryA)
-%qort_legacy_record(xqb_u_valA)
-%qort_legacy_record(xqb_resbufA)
-%qort_legacy_record(xqb_binaryW)
-%qort_legacy_record(xqb_u_valW)
-%qort_legacy_record(xqb_resbufW)
+%qort_held_record(xqb_binaryA)
+%qort_held_record(xqb_u_valA)
+%qort_held_record(xqb_resbufA)
+%qort_held_record(xqb_binaryW)
+%qort_held_record(xqb_u_valW)
+%qort_held_record(xqb_resbufW)
 
 /* The A union sits at record + 10: its double, point and name setters copy
    bytes. */
@@ -24,7 +24,8 @@
 %apply const OdChar *WIDE_STRING_HANDLE { const OdChar *rstring };
 
 /* The A text and both buffers: copies the record owns, freed by the next
-   set only when still held (the union may hold any other member). */
+   set in a live record only when still held (the union may hold any other
+   member). */
 %qort_held_text(rstring)
 %qort_held_text(buf)
 

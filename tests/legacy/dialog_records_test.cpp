@@ -3,7 +3,7 @@
 // and owns, and texts that are never read beyond their ends.
 #include <cstring>
 #include <memory>
-#include "RecordDelete.h"
+#include "AllocationHooks.h"
 #include "harness/Harness.h"
 #include "hostctl/Dialogs.h"
 #include "hostctl/Legacy.h"

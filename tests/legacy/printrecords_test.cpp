@@ -255,15 +255,20 @@ TEST_F(LegacyPolyCounts, TheValuesGoRoundAndASecondSetLeavesTheFirstArray) {
 }
 
 // The record's nCount says how many polygons there are, not how long an
-// array the setter made is: the getter reads the setter's array whole and
-// no further, and nCount entries of an array the host put there.
+// array the setter made is: the getter reads the setter's array no further
+// than its end, nor further than nCount when that is set, and nCount
+// entries of an array the host put there.
 TEST_F(LegacyPolyCounts, TheGetterReadsNoFurtherThanTheArray) {
   const int32_t block[] = {2, 7, 8};
   set(block);
   int32_t* array = stored();
-  for (int32_t n : {1000, 1, 0, -3}) {
-    setCount(n);
-    EXPECT_EQ(get(), (std::vector<int32_t>{2, 7, 8})) << "nCount " << n;
+  const struct {
+    int32_t nCount;
+    std::vector<int32_t> block;
+  } rows[] = {{1000, {2, 7, 8}}, {1, {1, 7}}, {0, {2, 7, 8}}, {-3, {2, 7, 8}}};
+  for (const auto& row : rows) {
+    setCount(row.nCount);
+    EXPECT_EQ(get(), row.block) << "nCount " << row.nCount;
   }
   int32_t host[] = {11, 12, 13};
   int32_t* hostArray = host;

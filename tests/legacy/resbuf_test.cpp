@@ -3,7 +3,7 @@
 // host's counted result buffer.
 #include <cstring>
 #include "OperationTable.h"
-#include "RecordDelete.h"
+#include "AllocationHooks.h"
 #include "oda/OdResBuf.h"
 
 namespace {
