@@ -22,8 +22,6 @@ namespace {
 
 using harness::addr;
 
-#define API "CSharp_QORT_DOT_NET_"
-
 typedef void* Accessor(void*);
 typedef void Deleter(void*);
 
@@ -36,8 +34,6 @@ class AppsTest : public harness::ServicesFixture {
     hostctl::setMacros({"Module1.Main", "Module1.Draw", "Module2.Run"});
     ServicesFixture::TearDown();
   }
-  template <class F>
-  F* fn(const std::string& name) const { return b.fn<F>((API + name).c_str()); }
   void fail() { hostctl::failNextCall([] { throw OdError(eInvalidInput); }); }
 
   CVyString name = vy("SURVEY");

@@ -32,7 +32,7 @@ CVyString str(const char* text) { return CVyString::from_utf8_str(text); }
 class ProfilesTest : public harness::ProfilesFixture {
  protected:
   CVyProfileManager* manager = hostctl::standInProfileManager();
-  CVyProfile* current() const { return static_cast<CVyProfile*>(entry<Getter>("CVyProfileManager_ProfileGetCurrent")(manager)); }
+  CVyProfile* current() const { return static_cast<CVyProfile*>(fn<Getter>("CVyProfileManager_ProfileGetCurrent")(manager)); }
   int anchor = 0;
 };
 
@@ -75,26 +75,26 @@ TEST_F(ProfilesTest, NullArgumentsAreReportedOnce) {
     const char* message;
   };
   const Case cases[] = {
-      {"ProfileCopy third", [&] { status = entry<Status3>("CVyProfileManager_ProfileCopy")(manager, &a, &c, nullptr); },
+      {"ProfileCopy third", [&] { status = fn<Status3>("CVyProfileManager_ProfileCopy")(manager, &a, &c, nullptr); },
        "CVyString const & type is null"},
-      {"ProfileRegistryKey both", [&] { entry<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, nullptr, nullptr); },
+      {"ProfileRegistryKey both", [&] { fn<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, nullptr, nullptr); },
        "CVyString & type is null"},
-      {"ProfileRegistryKey name", [&] { entry<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, &c, nullptr); },
+      {"ProfileRegistryKey name", [&] { fn<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, &c, nullptr); },
        "CVyString const & type is null"},
-      {"ProfileListNames", [&] { status = entry<Status1>("CVyProfileManager_ProfileListNames")(manager, nullptr); },
+      {"ProfileListNames", [&] { status = fn<Status1>("CVyProfileManager_ProfileListNames")(manager, nullptr); },
        "CVyProfileNameArray & type is null"},
       {"ProfileImport second",
-       [&] { status = entry<int(void*, void*, void*, void*, unsigned)>("CVyProfileManager_ProfileImport")(manager, &a, nullptr, &c, 1); },
+       [&] { status = fn<int(void*, void*, void*, void*, unsigned)>("CVyProfileManager_ProfileImport")(manager, &a, nullptr, &c, 1); },
        "CVyString const & type is null"},
-      {"ProfileRename first", [&] { status = entry<Status3>("CVyProfileManager_ProfileRename")(manager, nullptr, &a, &c); },
+      {"ProfileRename first", [&] { status = fn<Status3>("CVyProfileManager_ProfileRename")(manager, nullptr, &a, &c); },
        "CVyString const & type is null"},
-      {"ProfileGet", [&] { pointer = entry<Named>("CVyProfileManager_ProfileGet")(manager, nullptr); },
+      {"ProfileGet", [&] { pointer = fn<Named>("CVyProfileManager_ProfileGet")(manager, nullptr); },
        "CVyString const & type is null"},
-      {"ResolveAlias", [&] { pointer = entry<Named>("CVyProfile_ResolveAlias")(profile, nullptr); },
+      {"ResolveAlias", [&] { pointer = fn<Named>("CVyProfile_ResolveAlias")(profile, nullptr); },
        "CVyString const & type is null"},
-      {"DeleteNode", [&] { status = entry<Status1>("CVyProfileStorage_DeleteNode")(storage, nullptr); },
+      {"DeleteNode", [&] { status = fn<Status1>("CVyProfileStorage_DeleteNode")(storage, nullptr); },
        "CVyString const & type is null"},
-      {"GetStorageFile", [&] { status = entry<Status1>("CVyProfileStorage_GetStorageFile")(storage, nullptr); },
+      {"GetStorageFile", [&] { status = fn<Status1>("CVyProfileStorage_GetStorageFile")(storage, nullptr); },
        "CVyString & type is null"},
   };
   for (const Case& k : cases) {
@@ -111,11 +111,11 @@ TEST_F(ProfilesTest, NullArgumentsAreReportedOnce) {
 TEST_F(ProfilesTest, ManagerWorksTheHostsProfiles) {
   CVyString start = str(hostctl::kStartProfile), file = str("exported.profile"), copy = str("Copy"),
             imported = str("Imported"), renamed = str("Renamed"), text = str("described"), key;
-  auto exportTo = entry<Status2>("CVyProfileManager_ProfileExport");
-  auto importFrom = entry<int(void*, void*, void*, void*, unsigned)>("CVyProfileManager_ProfileImport");
-  auto get = entry<Named>("CVyProfileManager_ProfileGet");
+  auto exportTo = fn<Status2>("CVyProfileManager_ProfileExport");
+  auto importFrom = fn<int(void*, void*, void*, void*, unsigned)>("CVyProfileManager_ProfileImport");
+  auto get = fn<Named>("CVyProfileManager_ProfileGet");
 
-  entry<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, &key, &start);
+  fn<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, &key, &start);
   EXPECT_EQ(hostctl::lastCall(), "CVyProfileManager::ProfileRegistryKey(" + addr(&key) + ",\"Start\")");
   EXPECT_EQ(key.utf8_str(), "Profiles\\Start");
 
@@ -129,23 +129,23 @@ TEST_F(ProfilesTest, ManagerWorksTheHostsProfiles) {
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->GetDescription().utf8_str(), "described");
 
-  EXPECT_EQ(entry<Status3>("CVyProfileManager_ProfileCopy")(manager, &start, &copy, &text), 1);
-  EXPECT_EQ(entry<Status3>("CVyProfileManager_ProfileRename")(manager, &copy, &renamed, &text), 1);
+  EXPECT_EQ(fn<Status3>("CVyProfileManager_ProfileCopy")(manager, &start, &copy, &text), 1);
+  EXPECT_EQ(fn<Status3>("CVyProfileManager_ProfileRename")(manager, &copy, &renamed, &text), 1);
   EXPECT_EQ(get(manager, &copy), nullptr);
   EXPECT_NE(get(manager, &renamed), nullptr);
-  EXPECT_EQ(entry<Status1>("CVyProfileManager_ProfileListNames")(manager, &anchor), 3);
+  EXPECT_EQ(fn<Status1>("CVyProfileManager_ProfileListNames")(manager, &anchor), 3);
   EXPECT_EQ(hostctl::lastCall(), "CVyProfileManager::ProfileListNames(" + addr(&anchor) + ")");
 
-  EXPECT_EQ(entry<Status1>("CVyProfileManager_ProfileSetCurrent")(manager, &renamed), 1);
-  void* first = entry<Getter>("CVyProfileManager_ProfileGetCurrent")(manager);
-  void* second = entry<Getter>("CVyProfileManager_ProfileGetCurrent")(manager);
+  EXPECT_EQ(fn<Status1>("CVyProfileManager_ProfileSetCurrent")(manager, &renamed), 1);
+  void* first = fn<Getter>("CVyProfileManager_ProfileGetCurrent")(manager);
+  void* second = fn<Getter>("CVyProfileManager_ProfileGetCurrent")(manager);
   EXPECT_EQ(first, get(manager, &renamed));
   EXPECT_EQ(second, first);
-  EXPECT_EQ(entry<Status1>("CVyProfileManager_ProfileDelete")(manager, &renamed), 5);  // current
-  EXPECT_EQ(entry<Status1>("CVyProfileManager_ProfileReset")(manager, &start), 1);
-  EXPECT_EQ(entry<Status1>("CVyProfileManager_ProfileSave")(manager, &copy), 2);  // gone
-  EXPECT_EQ(entry<Status1>("CVyProfileManager_ProfileDelete")(manager, &start), 1);
-  void* fixed = entry<Getter>("CVyProfileManager_ProfileGetFixed")(manager);
+  EXPECT_EQ(fn<Status1>("CVyProfileManager_ProfileDelete")(manager, &renamed), 5);  // current
+  EXPECT_EQ(fn<Status1>("CVyProfileManager_ProfileReset")(manager, &start), 1);
+  EXPECT_EQ(fn<Status1>("CVyProfileManager_ProfileSave")(manager, &copy), 2);  // gone
+  EXPECT_EQ(fn<Status1>("CVyProfileManager_ProfileDelete")(manager, &start), 1);
+  void* fixed = fn<Getter>("CVyProfileManager_ProfileGetFixed")(manager);
   ASSERT_NE(fixed, nullptr);
   EXPECT_EQ(static_cast<CVyProfile*>(fixed)->GetName().utf8_str(), hostctl::kFixedProfile);
   EXPECT_TRUE(b.arguments.empty());
@@ -156,35 +156,35 @@ TEST_F(ProfilesTest, ManagerWorksTheHostsProfiles) {
 TEST_F(ProfilesTest, HostErrorsGiveNeutralResults) {
   CVyString start = str(hostctl::kStartProfile), key = str("untouched");
   fail();
-  EXPECT_EQ(entry<Status1>("CVyProfileManager_ProfileSetCurrent")(manager, &start), 0);
+  EXPECT_EQ(fn<Status1>("CVyProfileManager_ProfileSetCurrent")(manager, &start), 0);
   fail();
-  EXPECT_EQ(entry<Getter>("CVyProfileManager_ProfileGetCurrent")(manager), nullptr);
+  EXPECT_EQ(fn<Getter>("CVyProfileManager_ProfileGetCurrent")(manager), nullptr);
   fail();
-  EXPECT_EQ(entry<Named>("CVyProfileManager_ProfileGet")(manager, &start), nullptr);
+  EXPECT_EQ(fn<Named>("CVyProfileManager_ProfileGet")(manager, &start), nullptr);
   fail();
-  entry<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, &key, &start);
+  fn<void(void*, void*, void*)>("CVyProfileManager_ProfileRegistryKey")(manager, &key, &start);
   EXPECT_EQ(key.utf8_str(), "untouched");
   CVyProfileStorage* storage = current()->GetStorage(true);
   fail();
-  EXPECT_EQ(entry<Status1>("CVyProfileStorage_GetStorageFile")(storage, &key), 0);
+  EXPECT_EQ(fn<Status1>("CVyProfileStorage_GetStorageFile")(storage, &key), 0);
   EXPECT_EQ(key.utf8_str(), "untouched");
   EXPECT_EQ(b.hostErrors.size(), 5u);
 }
 
 TEST_F(ProfilesTest, ProfileTextsAreNewStringsEachCall) {
   CVyProfile* profile = current();
-  auto name = entry<Getter>("CVyProfile_GetName");
+  auto name = fn<Getter>("CVyProfile_GetName");
   void* first = name(profile);
   void* second = name(profile);
   EXPECT_NE(first, second);
   EXPECT_EQ(take(first), hostctl::kStartProfile);
   EXPECT_EQ(take(second), hostctl::kStartProfile);
-  EXPECT_EQ(take(entry<Getter>("CVyProfile_GetDescription")(profile)), "");
+  EXPECT_EQ(take(fn<Getter>("CVyProfile_GetDescription")(profile)), "");
   CVyString alias = str("$Support");
-  EXPECT_EQ(take(entry<Named>("CVyProfile_ResolveAlias")(profile, &alias)), "Start:$Support");
+  EXPECT_EQ(take(fn<Named>("CVyProfile_ResolveAlias")(profile, &alias)), "Start:$Support");
   EXPECT_EQ(hostctl::lastCall(), "CVyProfile::ResolveAlias(" + addr(&alias) + ",\"$Support\")");
-  entry<Call>("CVyProfile_LoadAliases")(profile);
-  entry<Call>("CVyProfile_Flush")(profile);
+  fn<Call>("CVyProfile_LoadAliases")(profile);
+  fn<Call>("CVyProfile_Flush")(profile);
   hostctl::failNextCall([] { throw OdEdCancel(); });
   EXPECT_EQ(name(profile), nullptr);
   EXPECT_EQ(b.hostErrors.size(), 1u);
@@ -208,12 +208,12 @@ class FakeProfile : public CVyProfile {
 // A profile's parts are the host's pointers, passed on unopened.
 TEST_F(ProfilesTest, ProfilePartsAreLentAsTheHostGivesThem) {
   CVyProfile* profile = current();
-  EXPECT_EQ(entry<Getter>("CVyProfile_GetSettings")(profile), profile->GetSettings());
-  EXPECT_EQ(entry<Getter>("CVyProfile_GetSystemFiles")(profile), profile->GetSystemFiles());
-  EXPECT_EQ(entry<Getter>("CVyProfile_GetRecentFiles")(profile), profile->GetRecentFiles());
-  EXPECT_EQ(entry<Getter>("CVyProfile_GetPreferences")(profile), static_cast<void*>(hostctl::standInPreferences()));
+  EXPECT_EQ(fn<Getter>("CVyProfile_GetSettings")(profile), profile->GetSettings());
+  EXPECT_EQ(fn<Getter>("CVyProfile_GetSystemFiles")(profile), profile->GetSystemFiles());
+  EXPECT_EQ(fn<Getter>("CVyProfile_GetRecentFiles")(profile), profile->GetRecentFiles());
+  EXPECT_EQ(fn<Getter>("CVyProfile_GetPreferences")(profile), static_cast<void*>(hostctl::standInPreferences()));
   hostctl::clearCalls();
-  void* storage = entry<void*(void*, unsigned)>("CVyProfile_GetStorage")(profile, 2);
+  void* storage = fn<void*(void*, unsigned)>("CVyProfile_GetStorage")(profile, 2);
   EXPECT_EQ(hostctl::calls(), std::vector<std::string>{"CVyProfile::GetStorage(true)"});
   EXPECT_EQ(storage, profile->GetStorage(false));
 
@@ -222,28 +222,28 @@ TEST_F(ProfilesTest, ProfilePartsAreLentAsTheHostGivesThem) {
   auto* favourites = reinterpret_cast<CVyFavouriteFiles*>(&anchor + 1);
   EXPECT_CALL(fake, GetPreferences()).WillOnce(Return(preferences)).WillOnce(Throw(OdEdCancel()));
   EXPECT_CALL(fake, GetFavouriteFiles()).WillOnce(Return(favourites));
-  EXPECT_EQ(entry<Getter>("CVyProfile_GetPreferences")(&fake), preferences);
-  EXPECT_EQ(entry<Getter>("CVyProfile_GetFavouriteFiles")(&fake), favourites);
-  EXPECT_EQ(entry<Getter>("CVyProfile_GetPreferences")(&fake), nullptr);
+  EXPECT_EQ(fn<Getter>("CVyProfile_GetPreferences")(&fake), preferences);
+  EXPECT_EQ(fn<Getter>("CVyProfile_GetFavouriteFiles")(&fake), favourites);
+  EXPECT_EQ(fn<Getter>("CVyProfile_GetPreferences")(&fake), nullptr);
   EXPECT_EQ(b.hostErrors.size(), 1u);
 }
 
 TEST_F(ProfilesTest, StorageWritesTheCallersString) {
   CVyProfileStorage* storage = current()->GetStorage(true);
   CVyString file, node = str("Printers");
-  EXPECT_EQ(entry<Status1>("CVyProfileStorage_GetStorageFile")(storage, &file), 1);
+  EXPECT_EQ(fn<Status1>("CVyProfileStorage_GetStorageFile")(storage, &file), 1);
   EXPECT_EQ(hostctl::lastCall(), "CVyProfileStorage::GetStorageFile(" + addr(&file) + ")");
   EXPECT_EQ(file.utf8_str(), "Start.profile");
-  EXPECT_EQ(entry<Status1>("CVyProfileStorage_DeleteNode")(storage, &node), 1);
+  EXPECT_EQ(fn<Status1>("CVyProfileStorage_DeleteNode")(storage, &node), 1);
   EXPECT_EQ(hostctl::lastCall(), "CVyProfileStorage::DeleteNode(" + addr(&node) + ",\"Printers\")");
-  EXPECT_EQ(entry<int(void*)>("CVyProfileStorage_Save")(storage), 1);
+  EXPECT_EQ(fn<int(void*)>("CVyProfileStorage_Save")(storage), 1);
 }
 
 // The manager is lent and has no destructor: its delete_ frees nothing and
 // the manager goes on working (AddressSanitizer would see a bad free).
 TEST_F(ProfilesTest, DeletingTheLentManagerLeavesItAlone) {
-  entry<Call>("delete_CVyProfileManager")(manager);
-  entry<Call>("delete_CVyProfileManager")(nullptr);
+  fn<Call>("delete_CVyProfileManager")(manager);
+  fn<Call>("delete_CVyProfileManager")(nullptr);
   EXPECT_TRUE(hostctl::calls().empty());
   CVyProfile* profile = current();
   ASSERT_NE(profile, nullptr);
@@ -262,10 +262,10 @@ TEST_F(ProfilesTest, ProfileAndStorageDeletionRunTheVirtualDestructor) {
   for (const Case& c : cases) {
     void* object = c.make();
     int before = hostctl::destroyedStandIns();
-    entry<Call>(c.entry)(object);
+    fn<Call>(c.entry)(object);
     EXPECT_GT(hostctl::destroyedStandIns(), before) << c.entry;
     before = hostctl::destroyedStandIns();
-    entry<Call>(c.entry)(nullptr);
+    fn<Call>(c.entry)(nullptr);
     EXPECT_EQ(hostctl::destroyedStandIns(), before) << c.entry;
   }
 }

@@ -55,7 +55,7 @@ TEST_F(StoreTest, OperationsStandWhereTheHostHasThem) {
 // smart pointer of its own for the call and the caller's count stays as it
 // was, after a host error too. A null value is an empty one.
 TEST_F(StoreTest, WriteLeavesTheCallersCountAlone) {
-  auto write = entry<WriteFn>("CVySettings_Write");
+  auto write = fn<WriteFn>("CVySettings_Write");
   OdResBufPtr held = value(5010, 42);
   OdResBuf* raw = held.detach();  // the caller's one reference
   ASSERT_EQ(raw->numRefs(), 1);
@@ -94,7 +94,7 @@ class FakeSettings : public CVySettings {
 // of its own; an empty answer is null without a report; after a host error
 // nothing is left with the caller.
 TEST_F(StoreTest, ReadHandsOverOneReferencePerCall) {
-  auto read = entry<ReadFn>("CVySettings_Read");
+  auto read = fn<ReadFn>("CVySettings_Read");
   OdResBufPtr kept = value(70, 1);
   FakeSettings fake;
   EXPECT_CALL(fake, Read(_, _, -3))
@@ -125,11 +125,11 @@ TEST_F(StoreTest, GroupsKeysAndTypes) {
   settings->Write(group, key, value(5010, 1));
   settings->Write(group, key2, value(1000, 2));
   settings->Write(other, key2, value(40, 3));
-  auto hasGroup = entry<unsigned(void*, void*)>("CVySettings_HasGroup");
-  auto hasKey = entry<unsigned(void*, void*, void*)>("CVySettings_HasKey");
-  auto type = entry<int(void*, void*, void*)>("CVySettings_GetType");
-  auto keys = entry<void*(void*, void*)>("CVySettings_GetKeys");
-  auto groups = entry<void*(void*, void*)>("CVySettings_GetGroups");
+  auto hasGroup = fn<unsigned(void*, void*)>("CVySettings_HasGroup");
+  auto hasKey = fn<unsigned(void*, void*, void*)>("CVySettings_HasKey");
+  auto type = fn<int(void*, void*, void*)>("CVySettings_GetType");
+  auto keys = fn<void*(void*, void*)>("CVySettings_GetKeys");
+  auto groups = fn<void*(void*, void*)>("CVySettings_GetGroups");
   hostctl::clearCalls();
 
   EXPECT_EQ(hasGroup(settings.get(), &group), 1u);
@@ -139,9 +139,9 @@ TEST_F(StoreTest, GroupsKeysAndTypes) {
   EXPECT_EQ(takeList(keys(settings.get(), &group)), (std::vector<std::string>{"Pen", "Plot/Last"}));
   EXPECT_EQ(takeList(groups(settings.get(), &group)), (std::vector<std::string>{"Colours", "Dialogs"}));
   EXPECT_EQ(hostctl::calls()[2], "CVySettings::GetType(\"Dialogs\",\"Pen\")");
-  entry<void(void*, void*, void*)>("CVySettings_RemoveKey")(settings.get(), &group, &key2);
+  fn<void(void*, void*, void*)>("CVySettings_RemoveKey")(settings.get(), &group, &key2);
   EXPECT_EQ(takeList(keys(settings.get(), &group)), std::vector<std::string>{"Plot/Last"});
-  entry<void(void*, void*)>("CVySettings_RemoveGroup")(settings.get(), &other);
+  fn<void(void*, void*)>("CVySettings_RemoveGroup")(settings.get(), &other);
   EXPECT_EQ(hasGroup(settings.get(), &other), 0u);
 
   // The two list getters: a new list per call, an empty one for none, null
@@ -162,15 +162,15 @@ TEST_F(StoreTest, GroupsKeysAndTypes) {
   harness::expectNullReport([&] { answer = hasKey(settings.get(), &group, nullptr); }, "CVyString const & type is null",
                             "HasKey");
   EXPECT_EQ(answer, 0u);
-  harness::expectNullReport([&] { entry<ReadFn>("CVySettings_Read")(settings.get(), nullptr, &key, 0); },
+  harness::expectNullReport([&] { fn<ReadFn>("CVySettings_Read")(settings.get(), nullptr, &key, 0); },
                             "CVyString const & type is null", "Read");
 }
 
 TEST_F(StoreTest, RecentFilesSortedAndInTheHostsOrder) {
-  auto add = entry<void(void*, void*)>("CVyRecentFiles_Add");
-  auto remove = entry<void(void*, void*)>("CVyRecentFiles_Remove");
-  auto sorted = entry<void*(void*)>("CVyRecentFiles_GetFileNames");
-  auto unsorted = entry<void*(void*)>("CVyRecentFiles_GetFileNamesUnsorted");
+  auto add = fn<void(void*, void*)>("CVyRecentFiles_Add");
+  auto remove = fn<void(void*, void*)>("CVyRecentFiles_Remove");
+  auto sorted = fn<void*(void*)>("CVyRecentFiles_GetFileNames");
+  auto unsorted = fn<void*(void*)>("CVyRecentFiles_GetFileNamesUnsorted");
   CVyString c = str("c.dwg"), a = str("a.dwg"), m = str("m.dwg");
   for (CVyString* s : {&c, &a, &m}) add(recent.get(), s);
   EXPECT_EQ(hostctl::lastCall(), "CVyRecentFiles::Add(" + addr(&m) + ",\"m.dwg\")");
@@ -196,7 +196,7 @@ TEST_F(StoreTest, RecentFilesSortedAndInTheHostsOrder) {
   EXPECT_EQ(unsorted(recent.get()), nullptr);
   EXPECT_EQ(b.hostErrors.size(), 2u);
 
-  entry<Call>("CVyRecentFiles_Clear")(recent.get());
+  fn<Call>("CVyRecentFiles_Clear")(recent.get());
   void* empty = sorted(recent.get());
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(takeList(empty).empty());
@@ -209,9 +209,9 @@ TEST_F(StoreTest, DeletionRunsTheVirtualDestructor) {
   } cases[] = {{"delete_CVySettings", settings.release()}, {"delete_CVyRecentFiles", recent.release()}};
   for (const auto& c : cases) {
     int before = hostctl::destroyedStandIns();
-    entry<Call>(c.entry)(c.object);
+    fn<Call>(c.entry)(c.object);
     EXPECT_EQ(hostctl::destroyedStandIns(), before + 1) << c.entry;
-    entry<Call>(c.entry)(nullptr);
+    fn<Call>(c.entry)(nullptr);
     EXPECT_EQ(hostctl::destroyedStandIns(), before + 1) << c.entry;
   }
 }

@@ -51,9 +51,9 @@ const Property kProperties[] = {
 class SystemFilesTest : public harness::ProfilesFixture {
  protected:
   template <class F>
-  F* op(const std::string& name) const { return entry<F>("CVySystemFiles_" + name); }
-  void freeString(void* s) const { entry<Call>("delete_CVyString")(s); }
-  void freeArray(void* a) const { entry<Call>("delete_CVyStringArray")(a); }
+  F* op(const std::string& name) const { return fn<F>("CVySystemFiles_" + name); }
+  void freeString(void* s) const { fn<Call>("delete_CVyString")(s); }
+  void freeArray(void* a) const { fn<Call>("delete_CVyStringArray")(a); }
   // A getter call, keyed or not.
   void* get(const Property& p, void* key) const {
     if (p.kind == 'K') return op<void*(void*, void*)>(std::string("Get") + p.name)(files.get(), key);
@@ -227,7 +227,7 @@ TEST_F(SystemFilesTest, ProjectFilePathChecksBothTexts) {
 }
 
 TEST_F(SystemFilesTest, DeletionRunsTheVirtualDestructor) {
-  auto destroy = entry<Call>("delete_CVySystemFiles");
+  auto destroy = fn<Call>("delete_CVySystemFiles");
   int before = hostctl::destroyedStandIns();
   destroy(files.release());
   EXPECT_EQ(hostctl::destroyedStandIns(), before + 1);

@@ -23,10 +23,6 @@ class DrawingTest : public harness::BoundaryTest {
     harness::BoundaryTest::TearDown();
   }
 
-  template <class F>
-  F* fn(const std::string& name) const {
-    return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str());
-  }
   // The next host call throws OdEdCancel.
   static void failNext() { hostctl::failNextCall([] { throw OdEdCancel(); }); }
   // The host calls since the last clear, in order.

@@ -1,6 +1,8 @@
 // What the fuzz targets share: the fuzzer's bytes read as the values a
-// managed caller could pass, the boundary loaded once, and a failure that
-// the fuzzer records as a crash with its input.
+// managed caller could pass, the boundary loaded once, a failure that the
+// fuzzer records as a crash with its input, and libFuzzer's entry, which
+// hands each input to the target's runInput. Included by the one source
+// file of each target.
 #pragma once
 #include <climits>
 #include <cstddef>
@@ -86,6 +88,24 @@ inline void check(bool ok, const std::string& what) {
   if (!ok) fail(what);
 }
 
+// The boundary of the input being run.
+inline harness::Boundary* g_b = nullptr;
+// An entry point by its exported name.
+template <class F>
+F* fn(const std::string& name) { return g_b->fn<F>(name.c_str()); }
+
+// One input, read as the target's operations: each target defines it.
+void runInput(Input& in);
+
 }  // namespace fuzz
 
 #define FUZZ_EP(name) "CSharp_QORT_DOT_NET_" name
+
+// Each input starts from emptied records and leaves none behind.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::g_b = &fuzz::boundary();
+  fuzz::Input in(data, size);
+  fuzz::runInput(in);
+  fuzz::g_b->reset();
+  return 0;
+}

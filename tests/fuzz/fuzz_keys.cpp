@@ -13,7 +13,7 @@ namespace {
 
 using fuzz::check;
 
-harness::Boundary* g_b;
+using fuzz::g_b;
 
 struct Kind {
   const char* name;
@@ -72,10 +72,4 @@ void run(fuzz::Input& in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  g_b = &fuzz::boundary();
-  fuzz::Input in(data, size);
-  run(in);
-  g_b->reset();
-  return 0;
-}
+void fuzz::runInput(Input& in) { run(in); }

@@ -13,9 +13,8 @@ namespace {
 
 using fuzz::check;
 
-harness::Boundary* g_b;
-template <class F>
-F* fn(const char* name) { return g_b->fn<F>(name); }
+using fuzz::fn;
+using fuzz::g_b;
 
 const OdChar* od(const std::u16string& s) { return reinterpret_cast<const OdChar*>(s.c_str()); }
 
@@ -167,10 +166,4 @@ void run(fuzz::Input& in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  g_b = &fuzz::boundary();
-  fuzz::Input in(data, size);
-  run(in);
-  g_b->reset();
-  return 0;
-}
+void fuzz::runInput(Input& in) { run(in); }

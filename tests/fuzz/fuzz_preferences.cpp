@@ -18,9 +18,8 @@ namespace {
 
 using fuzz::check;
 
-harness::Boundary* g_b;
-template <class F>
-F* fn(const std::string& name) { return g_b->fn<F>(name.c_str()); }
+using fuzz::fn;
+using fuzz::g_b;
 
 enum Kind { kBool, kInt16, kInt32, kInt64, kDouble, kText, kPoint };
 
@@ -221,11 +220,9 @@ void setAndCheck(const Property& p, void* self, fuzz::Input& in) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void fuzz::runInput(Input& in) {
   static const std::vector<Property> kProperties = properties();
-  g_b = &fuzz::boundary();
   CVyPreferences* root = hostctl::standInPreferences();
-  fuzz::Input in(data, size);
   for (int steps = 0; !in.empty() && steps < 64; ++steps) {
     const Property& p = kProperties[in.u16() % kProperties.size()];
     void* self = fn<void*(void*)>(std::string(FUZZ_EP("CVyPreferences_")) + p.rootGetter)(root);
@@ -233,6 +230,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setAndCheck(p, self, in);
     hostctl::clearCalls();
   }
-  g_b->reset();
-  return 0;
 }

@@ -25,9 +25,8 @@ namespace {
 
 using fuzz::check;
 
-harness::Boundary* g_b;
-template <class F>
-F* fn(const std::string& name) { return g_b->fn<F>(name.c_str()); }
+using fuzz::fn;
+using fuzz::g_b;
 
 // Which union member a link holds, as last set.
 enum Member { kNone, kReal, kPoint, kInt, kLong, kInt64, kName, kText, kBinary, kCopied };
@@ -375,10 +374,4 @@ class Run {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  g_b = &fuzz::boundary();
-  fuzz::Input in(data, size);
-  Run(in).run();
-  g_b->reset();
-  return 0;
-}
+void fuzz::runInput(Input& in) { Run(in).run(); }

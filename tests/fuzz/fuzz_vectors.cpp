@@ -37,9 +37,8 @@ struct Api {
   std::string ep(const char* op) const { return std::string(FUZZ_EP("")) + name + "_" + op; }
 };
 
-harness::Boundary* g_b;
-template <class F>
-F* fn(const std::string& name) { return g_b->fn<F>(name.c_str()); }
+using fuzz::fn;
+using fuzz::g_b;
 
 // Host strings stand for keys 0..7: texts of different lengths and planes.
 const char* const kTexts[] = {"", "a", "B c", "\xc3\x9f", "\xe2\x82\xac\xe2\x82\xac", "\xf0\x9f\x98\x80", "0123456789abcdefghij", "%s%n"};
@@ -408,11 +407,7 @@ class Run {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void fuzz::runInput(Input& in) {
   static const std::vector<Api> kApis = apis();
-  g_b = &fuzz::boundary();
-  fuzz::Input in(data, size);
   Run(kApis[in.byte() % kApis.size()], in).run();
-  g_b->reset();
-  return 0;
 }

@@ -63,6 +63,10 @@ class BoundaryTest : public ::testing::Test {
   Boundary& b = Boundary::get();
   // The only argument report of the call, or a failure.
   ArgumentReport onlyArgumentReport() const;
+  // The entry point CSharp_QORT_DOT_NET_<name>: tests name entry points by
+  // what follows the prefix every wrapped one shares.
+  template <class F>
+  F* fn(const std::string& name) const { return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str()); }
 };
 
 // Runs one call from a table of null-argument cases: the call must report

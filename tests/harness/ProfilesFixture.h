@@ -22,8 +22,6 @@ class ProfilesFixture : public BoundaryTest {
     restart();
     BoundaryTest::TearDown();
   }
-  template <class F>
-  F* entry(const std::string& name) const { return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str()); }
   // The next host call throws.
   static void fail() { hostctl::failNextCall([] { throw OdError(eNotApplicable); }); }
   // The text of a returned CVyString, which is then given back.
@@ -31,7 +29,7 @@ class ProfilesFixture : public BoundaryTest {
     EXPECT_NE(s, nullptr);
     if (!s) return "<null>";
     std::string t = static_cast<CVyString*>(s)->utf8_str();
-    entry<void(void*)>("delete_CVyString")(s);
+    fn<void(void*)>("delete_CVyString")(s);
     return t;
   }
   // The texts of a returned CVyStringArray, which is then given back.
@@ -40,7 +38,7 @@ class ProfilesFixture : public BoundaryTest {
     std::vector<std::string> texts;
     if (!list) return texts;
     for (const CVyString& s : *static_cast<CVyStringArray*>(list)) texts.push_back(s.utf8_str());
-    entry<void(void*)>("delete_CVyStringArray")(list);
+    fn<void(void*)>("delete_CVyStringArray")(list);
     return texts;
   }
 

@@ -29,10 +29,6 @@ class UserIOTest : public harness::BoundaryTest {
     harness::BoundaryTest::TearDown();
   }
 
-  template <class F>
-  F* fn(const std::string& name) const {
-    return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str());
-  }
   // The next host call throws OdEdCancel.
   static void failNext() { hostctl::failNextCall([] { throw OdEdCancel(); }); }
   bool oneHostError() const { return b.hostErrors.size() == 1 && b.hostErrors[0].context != nullptr; }

@@ -20,11 +20,6 @@ class ViewTest : public harness::BoundaryTest {
     hostctl::clearCalls();
     harness::BoundaryTest::TearDown();
   }
-  // CSharp_QORT_DOT_NET_<name>
-  template <class F>
-  F* fn(const std::string& name) const {
-    return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str());
-  }
   static void failNext() { hostctl::failNextCall([] { throw OdError(eInvalidInput); }); }
   static std::vector<std::string> calls() { return hostctl::calls(); }
   bool oneHostError() const { return b.hostErrors.size() == 1 && b.hostErrors[0].context != nullptr; }

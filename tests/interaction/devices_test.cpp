@@ -25,10 +25,6 @@ class Devices : public harness::BoundaryTest {
     hostctl::clearCalls();
   }
   template <class F>
-  F* fn(const std::string& name) const {
-    return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str());
-  }
-  template <class F>
   F* device(const std::string& op) const {
     return fn<F>("CVyVectorizeDevice_" + op);
   }

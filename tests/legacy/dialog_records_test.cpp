@@ -14,8 +14,6 @@ namespace {
 
 class DialogRecords : public harness::BoundaryTest {
  protected:
-  template <class F>
-  F* fn(const std::string& name) { return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str()); }
   void* make(const std::string& record) { return fn<void*()>("new_" + record)(); }
   void drop(const std::string& record, void* p) { fn<void(void*)>("delete_" + record)(p); }
 };

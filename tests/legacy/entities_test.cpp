@@ -47,8 +47,6 @@ class LegacyEntities : public harness::BoundaryTest {
     hostctl::releaseLegacyLinks();
     BoundaryTest::TearDown();
   }
-  template <class F>
-  F* fn(const std::string& name) { return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str()); }
   // A managed ADS-name block: a tag the host must leave, then a name.
   struct Block {
     unsigned char bytes[20];

@@ -96,8 +96,6 @@ const Field kFields[] = {
 
 class LegacyRecords : public harness::BoundaryTest {
  protected:
-  template <class F>
-  F* fn(const std::string& name) { return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str()); }
   unsigned char* make(const char* record) { return static_cast<unsigned char*>(fn<void*()>(std::string("new_") + record)()); }
   void drop(const char* record, void* p) { fn<void(void*)>(std::string("delete_") + record)(p); }
   // Sets a scalar or pointer field to the value whose bytes are given (a

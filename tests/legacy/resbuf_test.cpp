@@ -38,8 +38,6 @@ class ResultBuffers : public harness::BoundaryTest {
     hostctl::releaseLegacyLinks();
     BoundaryTest::TearDown();
   }
-  template <class F>
-  F* fn(const std::string& name) { return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str()); }
   void* api = hostctl::standInVyAPI();
 };
 

@@ -53,11 +53,11 @@ class TextRecords : public harness::BoundaryTest {
  protected:
   template <class F>
   F* fn(const Record& r, const std::string& member) {
-    return b.fn<F>(("CSharp_QORT_DOT_NET_" + std::string(r.name) + "_" + member).c_str());
+    return BoundaryTest::fn<F>(std::string(r.name) + "_" + member);
   }
-  void* make(const Record& r) { return b.fn<void*()>(("CSharp_QORT_DOT_NET_new_" + std::string(r.name)).c_str())(); }
+  void* make(const Record& r) { return BoundaryTest::fn<void*()>("new_" + std::string(r.name))(); }
   void drop(const Record& r, void* record) {
-    b.fn<void(void*)>(("CSharp_QORT_DOT_NET_delete_" + std::string(r.name)).c_str())(record);
+    BoundaryTest::fn<void(void*)>("delete_" + std::string(r.name))(record);
   }
 };
 

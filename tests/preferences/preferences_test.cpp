@@ -328,11 +328,11 @@ class Preferences : public harness::BoundaryTest {
   CVyPreferences* root = hostctl::standInPreferences();
 
   void* section(const std::string& cls) {
-    return b.fn<void*(void*)>((std::string(EP "CVyPreferences_") + rootGetter(cls)).c_str())(root);
+    return fn<void*(void*)>(std::string("CVyPreferences_") + rootGetter(cls))(root);
   }
   template <class F>
   F* ep(const std::string& cls, const std::string& op) {
-    return b.fn<F>((EP + cls + "_" + op).c_str());
+    return fn<F>(cls + "_" + op);
   }
   static std::string last() { return hostctl::lastCall(); }
   // The setter's record: "<cls>::Set<name>(<address>,<value>)"; the

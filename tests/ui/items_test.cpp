@@ -33,7 +33,7 @@ class UiItems : public uitest::Test {
  protected:
   template <class F>
   F* ep(const std::string& cls, const std::string& op) {
-    return b.fn<F>(("CSharp_QORT_DOT_NET_" + cls + "_" + op).c_str());
+    return fn<F>(cls + "_" + op);
   }
   static std::string call(const std::string& cls, const std::string& op, const std::string& args = "") {
     return cls + "::" + op + "(" + args + ")";

@@ -109,10 +109,10 @@ TEST_F(MainFrameTest, LentPointersAndHandlesAreTheHosts) {
     ASSERT_NE(expected, nullptr) << c.entry;
     hostctl::clearCalls();
     b.reset();
-    EXPECT_EQ(entry<Getter>(c.entry)(c.self), expected) << c.entry;
+    EXPECT_EQ(fn<Getter>(c.entry)(c.self), expected) << c.entry;
     EXPECT_EQ(hostctl::calls(), std::vector<std::string>{c.record}) << c.entry;
     hostctl::failNextCall([] { throw OdError(eNotApplicable); });
-    EXPECT_EQ(entry<Getter>(c.entry)(c.self), nullptr) << c.entry;
+    EXPECT_EQ(fn<Getter>(c.entry)(c.self), nullptr) << c.entry;
     EXPECT_EQ(b.hostErrors.size(), 1u) << c.entry;
   }
   // The handles keep their high bits.
@@ -137,9 +137,9 @@ TEST_F(MainFrameTest, ModuleFunctionsLendTheHostsObjects) {
 // The command line: the host receives the caller's own string; what it
 // holds comes back as a new string per call.
 TEST_F(MainFrameTest, CommandLineInputAndTitle) {
-  auto setInput = entry<SetText>("CVyMainFrame_SetInput");
-  auto getInput = entry<Getter>("CVyMainFrame_GetInput");
-  auto suffix = entry<SetText>("CVyMainFrame_SetTitleSuffix");
+  auto setInput = fn<SetText>("CVyMainFrame_SetInput");
+  auto getInput = fn<Getter>("CVyMainFrame_GetInput");
+  auto suffix = fn<SetText>("CVyMainFrame_SetTitleSuffix");
   CVyString line = CVyString::from_utf8_str("LINE 0,0 10,10");
   setInput(frame, &line);
   EXPECT_EQ(hostctl::lastCall(), "CVyMainFrame::SetInput(" + addr(&line) + ",\"LINE 0,0 10,10\")");
@@ -174,12 +174,12 @@ TEST_F(MainFrameTest, WindowSwitchesHandTheHostABoolean) {
       {"CVyMainFrame_ShowTextWindow", 7, "CVyMainFrame::ShowTextWindow(true)"},
   };
   for (const Case& c : cases) {
-    entry<SetFlag>(c.entry)(frame, c.value);
+    fn<SetFlag>(c.entry)(frame, c.value);
     EXPECT_EQ(hostctl::lastCall(), c.record);
   }
-  auto visible = entry<unsigned(void*)>("CVyMainFrame_IsTextWindowVisible");
+  auto visible = fn<unsigned(void*)>("CVyMainFrame_IsTextWindowVisible");
   EXPECT_EQ(visible(frame), 1u);
-  entry<Call>("CVyMainFrame_ClearCommandWindow")(frame);
+  fn<Call>("CVyMainFrame_ClearCommandWindow")(frame);
   EXPECT_EQ(hostctl::lastCall(), "CVyMainFrame::ClearCommandWindow()");
   hostctl::failNextCall([] { throw OdEdCancel(); });
   EXPECT_EQ(visible(frame), 0u);
@@ -187,16 +187,16 @@ TEST_F(MainFrameTest, WindowSwitchesHandTheHostABoolean) {
 }
 
 TEST_F(MainFrameTest, CommandWindowRecordIsZeroedAndSetByteForByte) {
-  auto make = entry<void*()>("new_CVyMainFrame_CVyCommandWindowInfo");
-  auto free = entry<Call>("delete_CVyMainFrame_CVyCommandWindowInfo");
-  auto getMain = entry<unsigned(void*)>("CVyMainFrame_CVyCommandWindowInfo_visibleMain_get");
-  auto getSecond = entry<unsigned(void*)>("CVyMainFrame_CVyCommandWindowInfo_visibleSecond_get");
-  auto setSecond = entry<void(void*, unsigned)>("CVyMainFrame_CVyCommandWindowInfo_visibleSecond_set");
-  auto setMain = entry<void(void*, unsigned)>("CVyMainFrame_CVyCommandWindowInfo_visibleMain_set");
-  auto getLines = entry<int(void*)>("CVyMainFrame_CVyCommandWindowInfo_linesCountMain_get");
-  auto setLines = entry<void(void*, int)>("CVyMainFrame_CVyCommandWindowInfo_linesCountMain_set");
-  auto getLines2 = entry<int(void*)>("CVyMainFrame_CVyCommandWindowInfo_linesCountSecond_get");
-  auto setLines2 = entry<void(void*, int)>("CVyMainFrame_CVyCommandWindowInfo_linesCountSecond_set");
+  auto make = fn<void*()>("new_CVyMainFrame_CVyCommandWindowInfo");
+  auto free = fn<Call>("delete_CVyMainFrame_CVyCommandWindowInfo");
+  auto getMain = fn<unsigned(void*)>("CVyMainFrame_CVyCommandWindowInfo_visibleMain_get");
+  auto getSecond = fn<unsigned(void*)>("CVyMainFrame_CVyCommandWindowInfo_visibleSecond_get");
+  auto setSecond = fn<void(void*, unsigned)>("CVyMainFrame_CVyCommandWindowInfo_visibleSecond_set");
+  auto setMain = fn<void(void*, unsigned)>("CVyMainFrame_CVyCommandWindowInfo_visibleMain_set");
+  auto getLines = fn<int(void*)>("CVyMainFrame_CVyCommandWindowInfo_linesCountMain_get");
+  auto setLines = fn<void(void*, int)>("CVyMainFrame_CVyCommandWindowInfo_linesCountMain_set");
+  auto getLines2 = fn<int(void*)>("CVyMainFrame_CVyCommandWindowInfo_linesCountSecond_get");
+  auto setLines2 = fn<void(void*, int)>("CVyMainFrame_CVyCommandWindowInfo_linesCountSecond_set");
 
   void* record = make();
   ASSERT_NE(record, nullptr);
@@ -232,7 +232,7 @@ TEST_F(MainFrameTest, CommandWindowRecordIsZeroedAndSetByteForByte) {
 }
 
 TEST_F(MainFrameTest, CommandWindowInfoFillsTheCallersRecord) {
-  auto info = entry<int(void*, void*)>("CVyMainFrame_GetCommandWindowInfo");
+  auto info = fn<int(void*, void*)>("CVyMainFrame_GetCommandWindowInfo");
   WindowInfo record{};
   EXPECT_EQ(info(frame, &record), 12);
   EXPECT_EQ(hostctl::lastCall(), "CVyMainFrame::GetCommandWindowInfo(" + addr(&record) + ")");
@@ -251,16 +251,16 @@ TEST_F(MainFrameTest, CommandWindowInfoFillsTheCallersRecord) {
 
 // Each numbered SetVisible reaches its own overload.
 TEST_F(MainFrameTest, ToolBarsReachEachOverload) {
-  auto byName = entry<void(void*, const char*, unsigned)>("CVyMainFrame_CVyToolBars_SetVisible__SWIG_0");
-  auto byIndex = entry<void(void*, int, unsigned)>("CVyMainFrame_CVyToolBars_SetVisible__SWIG_1");
-  auto visible = entry<unsigned(void*)>("CVyMainFrame_CVyToolBars_IsVisible");
+  auto byName = fn<void(void*, const char*, unsigned)>("CVyMainFrame_CVyToolBars_SetVisible__SWIG_0");
+  auto byIndex = fn<void(void*, int, unsigned)>("CVyMainFrame_CVyToolBars_SetVisible__SWIG_1");
+  auto visible = fn<unsigned(void*)>("CVyMainFrame_CVyToolBars_IsVisible");
   byName(toolBars, "Draw", 0);
   EXPECT_EQ(hostctl::lastCall(), "CVyToolBars::SetVisible(\"Draw\",false)");
   EXPECT_EQ(visible(toolBars), 0u);
   byIndex(toolBars, -3, 2);
   EXPECT_EQ(hostctl::lastCall(), "CVyToolBars::SetVisible(-3,true)");
   EXPECT_EQ(visible(toolBars), 1u);
-  entry<Call>("CVyMainFrame_CVyToolBars_SaveState")(toolBars);
+  fn<Call>("CVyMainFrame_CVyToolBars_SaveState")(toolBars);
   EXPECT_EQ(hostctl::lastCall(), "CVyToolBars::SaveState()");
   hostctl::failNextCall([] { throw OdEdCancel(); });
   EXPECT_EQ(visible(toolBars), 0u);
@@ -270,10 +270,10 @@ TEST_F(MainFrameTest, ToolBarsReachEachOverload) {
 // The tool bars are lent: deleting the proxy's pointer frees nothing and
 // the host's object goes on working (AddressSanitizer would see a free).
 TEST_F(MainFrameTest, DeletingLentToolBarsLeavesThemAlone) {
-  entry<Call>("delete_CVyMainFrame_CVyToolBars")(toolBars);
-  entry<Call>("delete_CVyMainFrame_CVyToolBars")(nullptr);
+  fn<Call>("delete_CVyMainFrame_CVyToolBars")(toolBars);
+  fn<Call>("delete_CVyMainFrame_CVyToolBars")(nullptr);
   EXPECT_TRUE(hostctl::calls().empty());
-  EXPECT_EQ(entry<unsigned(void*)>("CVyMainFrame_CVyToolBars_IsVisible")(toolBars), 1u);
+  EXPECT_EQ(fn<unsigned(void*)>("CVyMainFrame_CVyToolBars_IsVisible")(toolBars), 1u);
 }
 
 TEST_F(MainFrameTest, FrameAndStatusBarDeletionRunsTheVirtualDestructor) {
@@ -287,23 +287,23 @@ TEST_F(MainFrameTest, FrameAndStatusBarDeletionRunsTheVirtualDestructor) {
   };
   for (const Case& c : cases) {
     int before = hostctl::destroyedStandIns();
-    entry<Call>(c.entry)(c.make());
+    fn<Call>(c.entry)(c.make());
     EXPECT_EQ(hostctl::destroyedStandIns(), before + 1) << c.entry;
-    entry<Call>(c.entry)(nullptr);
+    fn<Call>(c.entry)(nullptr);
     EXPECT_EQ(hostctl::destroyedStandIns(), before + 1) << c.entry;
   }
   EXPECT_TRUE(b.hostErrors.empty());
 }
 
 TEST_F(MainFrameTest, StatusBarTextAndProgress) {
-  auto start = entry<SetText>("CVyStatusBar_StartProgressor");
-  auto setText = entry<void(void*, void*, unsigned)>("CVyStatusBar_SetText");
-  auto getText = entry<void*(void*, unsigned)>("CVyStatusBar_GetText");
+  auto start = fn<SetText>("CVyStatusBar_StartProgressor");
+  auto setText = fn<void(void*, void*, unsigned)>("CVyStatusBar_SetText");
+  auto getText = fn<void*(void*, unsigned)>("CVyStatusBar_GetText");
   CVyString caption = CVyString::from_utf8_str("Regenerating");
   start(bar, &caption);
   EXPECT_EQ(hostctl::lastCall(), "CVyStatusBar::StartProgressor(" + addr(&caption) + ",\"Regenerating\")");
-  entry<Call>("CVyStatusBar_MeterProgress")(bar);
-  entry<Call>("CVyStatusBar_StopProgressor")(bar);
+  fn<Call>("CVyStatusBar_MeterProgress")(bar);
+  fn<Call>("CVyStatusBar_StopProgressor")(bar);
   setText(bar, &caption, 0);
   EXPECT_EQ(hostctl::calls(), (std::vector<std::string>{
                                   "CVyStatusBar::StartProgressor(" + addr(&caption) + ",\"Regenerating\")",
@@ -326,8 +326,8 @@ TEST_F(MainFrameTest, StatusBarTextAndProgress) {
 }
 
 TEST_F(MainFrameTest, RefreshCoordsPassesTheCallersPoint) {
-  auto full = entry<void(void*, void*, unsigned, int)>("CVyStatusBar_RefreshCoords__SWIG_0");
-  auto shortForm = entry<void(void*, void*, unsigned)>("CVyStatusBar_RefreshCoords__SWIG_1");
+  auto full = fn<void(void*, void*, unsigned, int)>("CVyStatusBar_RefreshCoords__SWIG_0");
+  auto shortForm = fn<void(void*, void*, unsigned)>("CVyStatusBar_RefreshCoords__SWIG_1");
   OdGePoint3d point(1.5, -2, 3);
   full(bar, &point, 1, -9);
   EXPECT_EQ(hostctl::lastCall(), "CVyStatusBar::RefreshCoords(" + addr(&point) + ",(1.5,-2,3),true,-9)");
