@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 #include "bench/HandTracker.h"
+#include "hostctl/Legacy.h"
 #include "hostctl/Preferences.h"
 #include "hostctl/Record.h"
 #include "oda/OdArray.h"
@@ -336,6 +337,58 @@ void defineCases() {
         std::memset(&link, 0, sizeof link);
         CVyAPI* api = VYAPI();
         for (auto _ : s) api->xqb_relrbW(api->ConvertToW(&link, 1));
+      });
+
+  // The 8-bit text setter: a copy, the previous copy freed, the store
+  // noted; the limit copies and frees by hand.
+  add("legacy text set on a record",
+      [](benchmark::State& s) {
+        void* value = fn<void*()>(EP("new_xqb_u_valA"))();
+        auto set = fn<void(void*, const char*)>(EP("xqb_u_valA_rstring_set"));
+        for (auto _ : s) set(value, "a text of the caller's");
+        set(value, nullptr);
+        fn<void(void*)>(EP("delete_xqb_u_valA"))(value);
+      },
+      [](benchmark::State& s) {
+        xqb_u_valA value;
+        std::memset(&value, 0, sizeof value);
+        for (auto _ : s) {
+          const char* text = "a text of the caller's";
+          const size_t n = std::strlen(text) + 1;
+          char* copy = new char[n];
+          std::memcpy(copy, text, n);
+          delete[] value.rstring;
+          value.rstring = copy;
+          benchmark::ClobberMemory();
+        }
+        delete[] value.rstring;
+      });
+  // A link from the host given a text and given back: the host frees the
+  // link and the copy.
+  add("a link given a text and released",
+      [](benchmark::State& s) {
+        auto make = fn<void*(void*, int)>(EP("CVyAPI_xqb_newrbA"));
+        auto value = fn<void*(void*)>(EP("xqb_resbufA_resval_get"));
+        auto set = fn<void(void*, const char*)>(EP("xqb_u_valA_rstring_set"));
+        auto release = fn<int(void*, void*)>(EP("CVyAPI_xqb_relrbA"));
+        CVyAPI* api = VYAPI();
+        for (auto _ : s) {
+          void* link = make(api, hostctl::kLegacyTextType);
+          set(value(link), "a text of the caller's");
+          benchmark::DoNotOptimize(release(api, link));
+        }
+      },
+      [](benchmark::State& s) {
+        CVyAPI* api = VYAPI();
+        for (auto _ : s) {
+          xqb_resbufA* link = api->xqb_newrbA(hostctl::kLegacyTextType);
+          const char* text = "a text of the caller's";
+          const size_t n = std::strlen(text) + 1;
+          char* copy = new char[n];
+          std::memcpy(copy, text, n);
+          std::memcpy(reinterpret_cast<char*>(link) + 10, &copy, sizeof copy);
+          benchmark::DoNotOptimize(api->xqb_relrbA(link));
+        }
       });
 
   add("preference text getter",

@@ -7,7 +7,8 @@
 // buffer setters free only a copy that a setter stored there. Beside them,
 // the records' bounded text copies: a text of any length into a character
 // array of a record holds at most its size less one, ends with a zero and
-// leaves every byte outside the array as it was.
+// leaves every byte outside the array as it was. Beside the caller's
+// records, links of the host's: from xqb_newrbA, and of its own chains.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 #include "FuzzInput.h"
+#include "hostctl/Legacy.h"
+#include "hostctl/LegacyEntities.h"
 #include "hostctl/Services.h"
 #include "qzkernel/CVyAPI.h"
 #include "qzkernel/xqb_resbuf.h"
@@ -293,10 +296,13 @@ class Run {
     const bool wide = in.byte() & 1;
     std::vector<Link>& c = links[wide];
     CVyAPI* api = hostctl::standInVyAPI();
-    last = in.byte() % 9;
+    last = in.byte() % 10;
     switch (last) {
       case 8:
         boundedCopy(in);
+        return;
+      case 9:
+        hostLinks();
         return;
       case 0: {  // a new link, inserted anywhere in the chain
         if (c.size() >= 32) return;
@@ -359,6 +365,47 @@ class Run {
         return;
       }
     }
+  }
+
+  // The host's links, beside the chains of the caller's records. A link
+  // from xqb_newrbA is the caller's until a chain goes back: texts and
+  // buffers set on it in any order free the copy before (the last is a
+  // text, which the host frees with the link). A text set on a link of the
+  // host's chain leaves the host's text intact, to the host.
+  void hostLinks() {
+    CVyAPI* api = hostctl::standInVyAPI();
+    auto setText = fn<void(void*, const char*)>(FUZZ_EP("xqb_u_valA_rstring_set"));
+    auto setBuffer = fn<void(void*, const char*)>(FUZZ_EP("xqb_binaryA_buf_set"));
+    auto giveBack = fn<int(void*, void*)>(FUZZ_EP("CVyAPI_xqb_relrbA"));
+    if (in.byte() & 1) {
+      void* link = fn<void*(void*, int)>(FUZZ_EP("CVyAPI_xqb_newrbA"))(api, hostctl::kLegacyTextType);
+      void* u = static_cast<char*>(link) + 10;
+      for (int n = in.byte() % 4; n > 0; --n) {
+        const std::string t = in.piece(512);
+        if (in.byte() & 1) setBuffer(u, t.c_str());
+        else setText(u, t.c_str());
+      }
+      const std::string last = in.piece(512);
+      setText(u, last.c_str());
+      g_b->strings.clear();
+      fn<void*(void*)>(FUZZ_EP("xqb_u_valA_rstring_get"))(u);
+      check(g_b->strings.size() == 1 && g_b->strings[0] == std::string(last.c_str()), "a new link's text");
+      giveBack(api, link);
+    } else {
+      unsigned char name[20] = {};
+      void* head = fn<void*(void*, void*)>(FUZZ_EP("CVyAPI_xqb_entgetA__SWIG_1"))(api, name);
+      void* label;
+      std::memcpy(&label, head, sizeof label);
+      char* hosts;
+      std::memcpy(&hosts, static_cast<char*>(label) + 10, sizeof hosts);
+      const std::string t = in.piece(512);
+      setText(static_cast<char*>(label) + 10, t.c_str());
+      check(std::strcmp(hosts, hostctl::kLegacyEntityText) == 0, "a set on a host link touched the host's text");
+      giveBack(api, head);  // frees the copy with the link
+      delete[] hosts;      // the host's text, which it lost when the caller replaced it
+    }
+    g_b->strings.clear();
+    g_b->stringHandles.clear();
   }
 
   void release() {

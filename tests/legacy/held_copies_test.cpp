@@ -53,8 +53,6 @@ class HeldCopies : public harness::BoundaryTest {
     hostctl::releaseLegacyLinks();
     BoundaryTest::TearDown();
   }
-  template <class F>
-  F* fn(const std::string& name) { return b.fn<F>(("CSharp_QORT_DOT_NET_" + name).c_str()); }
 
   // The stand-in's data of an entity: a name link, a text link holding a
   // host text from the array new, a point link.

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 #include "harness/Harness.h"
+#include "hostctl/Legacy.h"
+#include "hostctl/LegacyEntities.h"
 #include "hostctl/Live.h"
 #include "hostctl/Preferences.h"
 #include "hostctl/Record.h"
@@ -146,6 +148,9 @@ struct Soak {
   Entry<void(void*, const char*)> setText{EP("xqb_u_valA_rstring_set")};
   Entry<void*(void*)> getText{EP("xqb_u_valA_rstring_get")};
   Entry<void(void*)> deleteLink{EP("delete_xqb_resbufA")};
+  Entry<void*(void*, int)> newHostLink{EP("CVyAPI_xqb_newrbA")};
+  Entry<void*(void*, void*)> entityData{EP("CVyAPI_xqb_entgetA__SWIG_1")};
+  Entry<int(void*, void*)> giveBack{EP("CVyAPI_xqb_relrbA")};
   Entry<void*()> newPoly{EP("new_P_FILL_POLY")};
   Entry<void(void*, const void*)> setCounts{EP("P_FILL_POLY_PolyCounts_set")};
   Entry<void*(void*)> getCounts{EP("P_FILL_POLY_PolyCounts_get")};
@@ -258,6 +263,23 @@ struct Soak {
     setBuffer(value, "a buffer");  // over the text: frees it
     setBuffer(value, nullptr);     // gives the copy back
     deleteLink(link);
+    // A link from the host's xqb_newrbA is the caller's until it goes back;
+    // the host frees it with its text.
+    void* fresh = newHostLink(api, hostctl::kLegacyTextType);
+    setText(linkValue(fresh), "text");
+    setText(linkValue(fresh), "another text");  // frees the first copy
+    giveBack(api, fresh);
+    // A text of the host's chain replaced: the host's text is left to it
+    // (here given back by hand), the copy goes with the chain.
+    unsigned char name[20] = {};
+    void* head = entityData(api, name);
+    void* label;
+    std::memcpy(&label, head, sizeof label);
+    char* hosts;
+    std::memcpy(&hosts, static_cast<char*>(label) + 10, sizeof hosts);
+    setText(linkValue(label), "edited");
+    giveBack(api, head);
+    delete[] hosts;
     // Polygon counts: each array is the caller's to give back.
     void* poly = newPoly();
     const int32_t counts[] = {3, int32_t(r), 4, 5};

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 #include "harness/Harness.h"
+#include "hostctl/Legacy.h"
 #include "hostctl/Record.h"
 #include "hostctl/Services.h"
 #include "hostctl/UIItems.h"
@@ -210,9 +211,11 @@ TEST_F(Threads, TheSharedFallbackNameIsMadeOnce) {
   for (void* t : trackers) destroy(t);
 }
 
-// The legacy setters' record of what they stored: texts, buffers and
-// polygon counts set, read and given back on every thread, each thread on
-// records of its own.
+// The legacy setters' record of the caller's live records and what they
+// stored: texts, buffers and polygon counts set, read and given back on
+// every thread, each thread on records of its own; links from xqb_newrbA
+// given a text and given back, so that every thread's release forgets the
+// links of all.
 TEST_F(Threads, LegacySettersNoteTheirStoresOnEveryThread) {
   auto newValue = fn<void*()>("CSharp_QORT_DOT_NET_new_xqb_u_valA");
   auto deleteValue = fn<void(void*)>("CSharp_QORT_DOT_NET_delete_xqb_u_valA");
@@ -223,6 +226,9 @@ TEST_F(Threads, LegacySettersNoteTheirStoresOnEveryThread) {
   auto deletePoly = fn<void(void*)>("CSharp_QORT_DOT_NET_delete_P_FILL_POLY");
   auto setCounts = fn<void(void*, const void*)>("CSharp_QORT_DOT_NET_P_FILL_POLY_PolyCounts_set");
   auto getCounts = fn<void*(void*)>("CSharp_QORT_DOT_NET_P_FILL_POLY_PolyCounts_get");
+  auto newLink = fn<void*(void*, int)>("CSharp_QORT_DOT_NET_CVyAPI_xqb_newrbA");
+  auto giveBack = fn<int(void*, void*)>("CSharp_QORT_DOT_NET_CVyAPI_xqb_relrbA");
+  CVyAPI* api = hostctl::standInVyAPI();
   std::atomic<int> wrong{0};
   together([&](int t) {
     const int32_t counts[] = {2, t, t + 1};
@@ -242,6 +248,9 @@ TEST_F(Threads, LegacySettersNoteTheirStoresOnEveryThread) {
       std::memcpy(&array, static_cast<char*>(poly) + 8, sizeof array);
       CoTaskMemFree(array);
       deletePoly(poly);
+      void* link = newLink(api, hostctl::kLegacyTextType);
+      setText(static_cast<char*>(link) + 10, "text");  // the host frees it with the link
+      giveBack(api, link);
     }
   });
   EXPECT_EQ(wrong.load(), 0);

@@ -4,6 +4,7 @@
 #include "qzkernel/CVyAPI.h"
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +31,8 @@ CVyAPI* g_installed = nullptr;
 alignas(16) unsigned char g_resultObject[64];
 std::set<xqb_resbufA*> g_linksA;
 std::set<xqb_resbufW*> g_linksW;
+// Callers make and give back chains of their own on any thread.
+std::mutex g_linksLock;
 
 // Arguments as the host receives them: every pointer (texts too) as its
 // address, booleans as 1 or 0.
@@ -83,6 +86,7 @@ Link* newLink(std::set<Link*>& live, int type) {
   Link* link = new Link;
   std::memset(link, 0, sizeof *link);
   link->restype = OdInt16(type);
+  std::lock_guard<std::mutex> hold(g_linksLock);
   live.insert(link);
   return link;
 }
@@ -93,6 +97,7 @@ void freeLink(xqb_resbufA* link) {
 void freeLink(xqb_resbufW* link) { delete link; }
 template <class Link>
 void releaseChain(std::set<Link*>& live, Link* chain) {
+  std::lock_guard<std::mutex> hold(g_linksLock);
   while (chain && live.erase(chain)) {
     Link* next = chain->rbnext;
     freeLink(chain);
