@@ -2,8 +2,8 @@
 // hands out the current one. Its operations are reached only through the
 // virtual table, so they are declared here in the host's table order: the
 // comment before each group gives its positions (0 is the destructor).
-// Fillers hold the positions this library never reaches
-// (oda/VtableFillers.h).
+// Fillers hold the positions this library never reaches, and twin
+// declarations keep SWIG's overload numbers (oda/VtableFillers.h).
 #pragma once
 #include "oda/OdResBuf.h"
 #include "oda/VtableFillers.h"
@@ -748,11 +748,8 @@ class CVyAPI {
   virtual int GetResBufQZW(const xqb_resbufW* source, OdSmartPtr<OdResBuf>& result, int count = -1);
   virtual int AddResBuf(xqb_resbufW** chain, int type, const xqb_u_valW& value);
 
-  // 598-605: accessors and the filter check. The host's compiler lays the
-  // forms of one overloaded name out together, the later-declared first, at
-  // the place of the first (599 then 600, 601 then 602); GCC lays them out
-  // in declaration order. So the compiler sees each pair in table order and
-  // SWIG in the host's declaration order, which gives the overload numbers.
+  // 598-605: accessors and the filter check.
+  // Twin declarations: see oda/VtableFillers.h.
   virtual CVyDocument* GetVyDocument();
 #ifndef SWIG
   virtual const CVyDatabase* GetVyDatabase() const;
@@ -772,9 +769,8 @@ class CVyAPI {
   virtual bool CheckFilter(const xqb_name name, const xqb_resbufW* filter);
   virtual CVyImages* GetVYImages();
 
-  // 606-609: conversion of result buffers between the A and W forms; each
-  // pair as above (the reference form first in the table, the pointer form
-  // first in the host's declarations).
+  // 606-609: conversion of result buffers between the A and W forms.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual void ConvertToW(const xqb_resbufA& source, xqb_resbufW& target);
 #endif

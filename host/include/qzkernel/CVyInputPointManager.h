@@ -52,9 +52,7 @@ class CVyInputPointManager : public OdRxObject {
 #endif
   virtual CVyOrthoPoint* GetOrthoPoint();
   virtual CVyOsnapPoint* GetOsnapPoint(bool bFlag);
-  // The host's compiler lays the pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifdef SWIG
   virtual void SetOsnapPoint(const CVyOsnapPoint* pPoint);
 #endif

@@ -25,9 +25,7 @@ class CVyTrackerContext {
 #ifndef SWIG
   QORT_FILL2(unreached4)
 #endif
-  // The host's compiler lays each pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual const CVyView* GetVyView() const;
 #endif
