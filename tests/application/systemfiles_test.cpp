@@ -124,7 +124,7 @@ TEST(SystemFilesTable, EveryOperationStandsAtItsOrder) {
       PROPERTY(84, TemplateDWGPath) PROPERTY(86, TempXRefPath)
       PROPERTY(88, TextureMapPath)
       PROPERTY(90, AltTabletMenuFile)
-      {"(not exposed)", at(&F::NotReached92), 92},
+      {"(not exposed)", at(&F::unreached92), 92},
       PROPERTY(93, VSTATemplatesPath) PROPERTY(95, VSTAHostId) PROPERTY(97, XRefPath)
       PROPERTY(99, PrintSettingsPath)
       READ_ONLY(101, ApplicationPath) READ_ONLY(102, UserDataPath)

@@ -165,8 +165,8 @@ TEST(TrackerContextTable, EveryOperationStandsAtItsOrder) {
   harness::expectPositions({
       {"GetWidth", order(&C::GetWidth), 2},
       {"GetHeight", order(&C::GetHeight), 3},
-      {"(not reached)", order(&C::Reserved4), 4},
-      {"(not reached)", order(&C::Reserved5), 5},
+      {"(not reached)", order(&C::unreached4a), 4},
+      {"(not reached)", order(&C::unreached4b), 5},
       {"(not reached: GetVyView const)", order(static_cast<const CVyView* (C::*)() const>(&C::GetVyView)), 6},
       {"GetVyView__SWIG_0", order(static_cast<CVyView* (C::*)()>(&C::GetVyView)), 7},
       {"IsForActiveView", order(&C::IsForActiveView), 8},

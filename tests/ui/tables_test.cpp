@@ -113,7 +113,7 @@ TEST(UiTables, UIGroup) {
   typedef CVyUIGroup C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetName", virtualPosition(&C::GetName, D), 1},
       {"GetFileName", virtualPosition(&C::GetFileName, D), 2},
       {"IsBaseGroup", virtualPosition(&C::IsBaseGroup, D), 3},
@@ -122,9 +122,9 @@ TEST(UiTables, UIGroup) {
       {"GetNavigationToolbars", virtualPosition(&C::GetNavigationToolbars, D), 6},
       {"GetMenus", virtualPosition(&C::GetMenus, D), 7},
       {"GetContextMenus", virtualPosition(&C::GetContextMenus, D), 8},
-      {"(not reached)", virtualPosition(&C::Unexposed9, D), 9},
+      {"(not reached)", virtualPosition(&C::unreached9, D), 9},
       {"GetRibbonTabSelectors", virtualPosition(&C::GetRibbonTabSelectors, D), 10},
-      {"(not reached)", virtualPosition(&C::Unexposed11, D), 11},
+      {"(not reached)", virtualPosition(&C::unreached11, D), 11},
       {"GetRibbonQuickAccessBars", virtualPosition(&C::GetRibbonQuickAccessBars, D), 12},
       {"GetRibbonSystemMenuItems", virtualPosition(&C::GetRibbonSystemMenuItems, D), 13},
       {"GetRibbonHelpMenuItems", virtualPosition(&C::GetRibbonHelpMenuItems, D), 14},
@@ -152,7 +152,7 @@ TEST(UiTables, UIWorkspace) {
   typedef CVyUIWorkspace C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetName", virtualPosition(&C::GetName, D), 1},
       {"SetName", virtualPosition(&C::SetName, D), 2},
       {"GetLocalizedName", virtualPosition(&C::GetLocalizedName, D), 3},
@@ -164,11 +164,11 @@ TEST(UiTables, UIWorkspace) {
       {"GetMenus", virtualPosition(&C::GetMenus, D), 9},
       {"GetToolbars", virtualPosition(&C::GetToolbars, D), 10},
       {"GetNavigationToolbars", virtualPosition(&C::GetNavigationToolbars, D), 11},
-      {"(not reached)", virtualPosition(&C::Unexposed12, D), 12},
+      {"(not reached)", virtualPosition(&C::unreached12, D), 12},
       {"GetDockableWindows", virtualPosition(&C::GetDockableWindows, D), 13},
       {"GetStatusBarVisible", virtualPosition(&C::GetStatusBarVisible, D), 14},
       {"SetStatusBarVisible", virtualPosition(&C::SetStatusBarVisible, D), 15},
-      {"(not reached)", virtualPosition(&C::Unexposed16, D), 16},
+      {"(not reached)", virtualPosition(&C::unreached16, D), 16},
       {"GetRibbonSystemMenu", virtualPosition(&C::GetRibbonSystemMenu, D), 17},
       {"SetRibbonQuickAccessBar", virtualPosition(&C::SetRibbonQuickAccessBar, D), 18},
   });
@@ -178,7 +178,7 @@ TEST(UiTables, UIItemDefinition) {
   typedef CVyUIItemDefinition C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"SetID", virtualPosition(&C::SetID, D), 1},
       {"GetID", virtualPosition(&C::GetID, D), 2},
       {"GetContext", virtualPosition(&C::GetContext, D), 3},
@@ -205,7 +205,7 @@ TEST(UiTables, UIMenuItem) {
   typedef CVyUIMenuItem C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetUID", virtualPosition(&C::GetUID, D), 1},
       {"SetUID", virtualPosition(&C::SetUID, D), 2},
       {"GetName", virtualPosition(&C::GetName, D), 3},
@@ -231,7 +231,7 @@ TEST(UiTables, UIToolbarItem) {
   typedef CVyUIToolbarItem C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetUID", virtualPosition(&C::GetUID, D), 1},
       {"SetUID", virtualPosition(&C::SetUID, D), 2},
       {"GetName", virtualPosition(&C::GetName, D), 3},
@@ -280,7 +280,7 @@ TEST(UiTables, UIImageItem) {
   typedef CVyUIImageItem C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetUID", virtualPosition(&C::GetUID, D), 1},
       {"SetUID", virtualPosition(&C::SetUID, D), 2},
       {"GetName", virtualPosition(&C::GetName, D), 3},
@@ -363,7 +363,7 @@ TEST(UiTables, UIAccelerator) {
   typedef CVyUIAccelerator C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetUID", virtualPosition(&C::GetUID, D), 1},
       {"SetUID", virtualPosition(&C::SetUID, D), 2},
       {"GetName", virtualPosition(&C::GetName, D), 3},
@@ -382,7 +382,7 @@ TEST(UiTables, UITempOverrideKey) {
   typedef CVyUITempOverrideKey C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetUID", virtualPosition(&C::GetUID, D), 1},
       {"SetUID", virtualPosition(&C::SetUID, D), 2},
       {"GetName", virtualPosition(&C::GetName, D), 3},
@@ -405,7 +405,7 @@ TEST(UiTables, UIButton) {
   typedef CVyUIButton C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetUID", virtualPosition(&C::GetUID, D), 1},
       {"SetUID", virtualPosition(&C::SetUID, D), 2},
       {"GetName", virtualPosition(&C::GetName, D), 3},
@@ -423,7 +423,7 @@ TEST(UiTables, UIDoubleClickAction) {
   typedef CVyUIDoubleClickAction C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetUID", virtualPosition(&C::GetUID, D), 1},
       {"SetUID", virtualPosition(&C::SetUID, D), 2},
       {"GetName", virtualPosition(&C::GetName, D), 3},
@@ -441,7 +441,7 @@ TEST(UiTables, UITabletMenu) {
   typedef CVyUITabletMenu C;
   const harness::Destructor D = harness::Destructor::None;
   harness::expectPositions({
-      {"(not reached)", virtualPosition(&C::Unexposed0, D), 0},
+      {"(not reached)", virtualPosition(&C::unreached0, D), 0},
       {"GetRowsNumber", virtualPosition(&C::GetRowsNumber, D), 1},
       {"SetRowsNumber", virtualPosition(&C::SetRowsNumber, D), 2},
       {"GetColumnsNumber", virtualPosition(&C::GetColumnsNumber, D), 3},

@@ -11,22 +11,22 @@ class OdDbHostAppServices {
  public:
   virtual ~OdDbHostAppServices();
 #ifndef SWIG
-  QORT_FILL32(odHost1)
-  QORT_FILL16(odHost33)
-  QORT_FILL8(odHost49)
+  QORT_FILL32(unreached1)
+  QORT_FILL16(unreached33)
+  QORT_FILL8(unreached49)
 #endif
   virtual bool doFullCRCCheck();
 #ifndef SWIG
-  QORT_FILL128(odHost58)
-  QORT_FILL64(odHost186)
-  QORT_FILL8(odHost250)
-  QORT_FILL1(odHost258)
+  QORT_FILL128(unreached58)
+  QORT_FILL64(unreached186)
+  QORT_FILL8(unreached250)
+  QORT_FILL1(unreached258)
 #endif
   // Writes the font that stands in for fontName into mappedName.
   virtual bool getMappedFont(const CVyString& fontName, CVyString& mappedName, bool bShapeFont = false);
 #ifndef SWIG
-  QORT_FILL32(odHost260)
-  QORT_FILL8(odHost292)
+  QORT_FILL32(unreached260)
+  QORT_FILL8(unreached292)
 #endif
 
  protected:

@@ -1,7 +1,26 @@
-// Keeps positions of a host interface occupied where nothing here reaches
-// them, so the operations after them keep their place in the table. A
-// header hides its fillers from SWIG; each filler's name starts with the
-// given prefix, so one class can hold several groups.
+// How a stand-in interface keeps the host's virtual positions (a table test
+// per class reads them through pointer-to-member values).
+//
+// Fillers. A position nothing here reaches is held by a filler:
+// QORT_FILL<n>(name) declares n empty virtual functions whose names start
+// with name and go on in a and b, so each has a name and a slot of its own
+// (QORT_FILL4(unreached58): unreached58aa, unreached58ab, unreached58ba,
+// unreached58bb at 58 to 61). The name is unreached<position>, counted as
+// the class's table test counts; a class derived from one with fillers
+// puts a prefix of its own before it (displayUnreached6), since a filler of
+// the same name would override the base's and take no slot. Fillers stand
+// under #ifndef SWIG: SWIG does not follow the include of this header.
+//
+// Twins. The host's compiler lays the forms of one overloaded name out
+// together at the place of the first, in reverse declaration order; GCC
+// keeps declaration order, and SWIG numbers the forms (__SWIG_<n>) in
+// declaration order. So each form the host's table moves is written twice:
+// under #ifndef SWIG where the table has it, for the compiler, and under
+// #ifdef SWIG where the host declares it, for SWIG. The two copies are one
+// declaration, default arguments included: SWIG makes the entry points from
+// its copy, while a call gets the compiler's defaults (the twins test,
+// tests/twins_check.cpp, compares them). SWIG's copy may leave out trailing
+// parameters that have defaults, so that only the short form crosses.
 #pragma once
 
 #define QORT_FILL1(p) virtual void p() {}

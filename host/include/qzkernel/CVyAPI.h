@@ -2,11 +2,11 @@
 // hands out the current one. Its operations are reached only through the
 // virtual table, so they are declared here in the host's table order: the
 // comment before each group gives its positions (0 is the destructor).
-// Operations this library never reaches hold their places as placeholders
-// SWIG does not see; the reserved blocks stand for groups not offered yet,
-// each to be replaced by its declarations as a whole.
+// Fillers hold the positions this library never reaches, and twin
+// declarations keep SWIG's overload numbers (oda/VtableFillers.h).
 #pragma once
 #include "oda/OdResBuf.h"
+#include "oda/VtableFillers.h"
 #include "qzkernel/xqb_resbuf.h"
 // The records of the later groups, one include each below its range.
 // 87-89, 179-327:
@@ -34,17 +34,6 @@ class OdGeMatrix3d;
 
 // A function the host calls for a registered function code.
 typedef int (*xqb_function)();
-
-#ifndef SWIG
-// One slot of the table that this library does not reach.
-#define QZ_UNEXPOSED(n) virtual void unexposed##n() {}
-// One slot of a group that is not offered yet; its block is replaced whole.
-#define QZ_RESERVED(n) virtual void reserved##n() {}
-// Ten reserved slots, d0 to d9.
-#define QZ_RESERVED_10(d)                                                                             \
-  QZ_RESERVED(d##0) QZ_RESERVED(d##1) QZ_RESERVED(d##2) QZ_RESERVED(d##3) QZ_RESERVED(d##4)          \
-  QZ_RESERVED(d##5) QZ_RESERVED(d##6) QZ_RESERVED(d##7) QZ_RESERVED(d##8) QZ_RESERVED(d##9)
-#endif
 
 class CVyAPI {
  public:
@@ -158,7 +147,7 @@ class CVyAPI {
 
   // 94-97: not reached.
 #ifndef SWIG
-  QZ_UNEXPOSED(94) QZ_UNEXPOSED(95) QZ_UNEXPOSED(96) QZ_UNEXPOSED(97)
+  QORT_FILL4(unreached94)
 #endif
 
   // 98-103: result buffers: new, copy, release.
@@ -171,7 +160,7 @@ class CVyAPI {
 
   // 104-107: not reached.
 #ifndef SWIG
-  QZ_UNEXPOSED(104) QZ_UNEXPOSED(105) QZ_UNEXPOSED(106) QZ_UNEXPOSED(107)
+  QORT_FILL4(unreached104)
 #endif
 
   // 108-145: commands, environment, memory, character classes, notifications.
@@ -194,7 +183,7 @@ class CVyAPI {
   virtual int xqb_setenvW(const OdChar* name, const OdChar* value);
   virtual char* xqb_strmallocA(const char* text);
 #ifndef SWIG
-  QZ_UNEXPOSED(126)
+  QORT_FILL1(unreached126)
 #endif
   virtual void xqb_strfreeA(char* text);
   virtual void xqb_strfreeW(OdChar* text);
@@ -241,7 +230,7 @@ class CVyAPI {
 
   // 166-169: not reached.
 #ifndef SWIG
-  QZ_UNEXPOSED(166) QZ_UNEXPOSED(167) QZ_UNEXPOSED(168) QZ_UNEXPOSED(169)
+  QORT_FILL4(unreached166)
 #endif
 
   // 170-178: text and graphics screens, progress bar, selection check.
@@ -759,11 +748,8 @@ class CVyAPI {
   virtual int GetResBufQZW(const xqb_resbufW* source, OdSmartPtr<OdResBuf>& result, int count = -1);
   virtual int AddResBuf(xqb_resbufW** chain, int type, const xqb_u_valW& value);
 
-  // 598-605: accessors and the filter check. The host's compiler lays the
-  // forms of one overloaded name out together, the later-declared first, at
-  // the place of the first (599 then 600, 601 then 602); GCC lays them out
-  // in declaration order. So the compiler sees each pair in table order and
-  // SWIG in the host's declaration order, which gives the overload numbers.
+  // 598-605: accessors and the filter check.
+  // Twin declarations: see oda/VtableFillers.h.
   virtual CVyDocument* GetVyDocument();
 #ifndef SWIG
   virtual const CVyDatabase* GetVyDatabase() const;
@@ -783,9 +769,8 @@ class CVyAPI {
   virtual bool CheckFilter(const xqb_name name, const xqb_resbufW* filter);
   virtual CVyImages* GetVYImages();
 
-  // 606-609: conversion of result buffers between the A and W forms; each
-  // pair as above (the reference form first in the table, the pointer form
-  // first in the host's declarations).
+  // 606-609: conversion of result buffers between the A and W forms.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual void ConvertToW(const xqb_resbufA& source, xqb_resbufW& target);
 #endif

@@ -22,8 +22,7 @@ class CVyDocument : public OdRxObject {
   ~CVyDocument() override;
 
   virtual CVyDisplayDevice* GetVyDisplayDevice();
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual const CVyDatabase* GetVyDatabase() const;
 #endif

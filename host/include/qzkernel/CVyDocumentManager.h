@@ -24,8 +24,7 @@ class CVyDocumentManager {
   virtual void CloseDocument(CVyDocument* pDocument);
   virtual CVyDocument* GetActiveDocument();
   virtual void DeactivateActiveDocument();
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual void SetActiveDocument(CVyDocument* pDocument, bool bFocus);
 #endif

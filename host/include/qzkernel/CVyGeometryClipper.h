@@ -11,8 +11,7 @@ class CVyGeometryClipper : public OdRxObject {
   ODRX_DECLARE_MEMBERS(CVyGeometryClipper);
   ~CVyGeometryClipper() override;
 
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual void SetClipBoundary(const OdArray<OdGePoint2d>* pBoundary);
 #endif

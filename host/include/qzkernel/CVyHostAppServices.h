@@ -14,10 +14,10 @@ class CVyHostAppServices : public OdDbHostAppServices {
   bool getMappedFont(const CVyString& fontName, CVyString& mappedName, bool bShapeFont = false) override;
 
 #ifndef SWIG
-  QORT_FILL512(vyHost300)
-  QORT_FILL128(vyHost812)
-  QORT_FILL64(vyHost940)
-  QORT_FILL8(vyHost1004)
+  QORT_FILL512(vyHostUnreached300)
+  QORT_FILL128(vyHostUnreached812)
+  QORT_FILL64(vyHostUnreached940)
+  QORT_FILL8(vyHostUnreached1004)
 #endif
   virtual bool isSysVarAllowed(const CVyString& name);
   virtual CVyString getRawName(const CVyString& name);

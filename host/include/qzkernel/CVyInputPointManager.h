@@ -6,6 +6,7 @@
 #include <vector>
 #include "oda/RxObject.h"
 #include "oda/OdGe.h"
+#include "oda/VtableFillers.h"
 #include "qzkernel/CVyHitTestInfo.h"
 #include "qzkernel/CVyOrthoPoint.h"
 #include "qzkernel/CVyOsnapPoint.h"
@@ -34,8 +35,7 @@ class CVyInputPointManager : public OdRxObject {
   virtual void AddGrVecsVector(CVyView* pView, OdUInt32 color, const OdGePoint3d& from, const OdGePoint3d& to,
                                OdInt32 highlight);
 #ifndef SWIG
-  // Host operations that no entry point reaches; they hold their slots.
-  virtual void Reserved9();
+  QORT_FILL1(unreached9)
 #endif
   virtual const OdGePoint3d& GetPrimaryPoint() const;
   virtual const OdGePoint3d& GetPrimaryClickPoint() const;
@@ -48,15 +48,11 @@ class CVyInputPointManager : public OdRxObject {
   virtual const OdGePoint3d& GetCursorPoint() const;
   virtual const OdGePoint3d& GetCursorClickPoint() const;
 #ifndef SWIG
-  virtual void Reserved20();
-  virtual void Reserved21();
-  virtual void Reserved22();
+  QORT_FILL2(unreached20) QORT_FILL1(unreached22)
 #endif
   virtual CVyOrthoPoint* GetOrthoPoint();
   virtual CVyOsnapPoint* GetOsnapPoint(bool bFlag);
-  // The host's compiler lays the pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifdef SWIG
   virtual void SetOsnapPoint(const CVyOsnapPoint* pPoint);
 #endif
@@ -90,7 +86,7 @@ class CVyInputPointManager : public OdRxObject {
   virtual OdGeMatrix3d WorldToWorkingPlaneMatrix() const;
   virtual void GetWorkingPlaneSystem(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const;
 #ifndef SWIG
-  virtual void Reserved51();
+  QORT_FILL1(unreached51)
 #endif
   virtual void AllowAbortOperation(bool bAllow);
   virtual bool OperationAborted() const;

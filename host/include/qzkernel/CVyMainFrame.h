@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include "oda/VtableFillers.h"
 #include "qzkernel/CVyString.h"
 #include "win/Win.h"
 
@@ -45,20 +46,18 @@ class CVyMainFrame {
   // Lent: the window's status bar.
   virtual CVyStatusBar* GetStatusBar() = 0;
 #ifndef SWIG
-  virtual void NotReached2() = 0;
+  QORT_FILL1(unreached2)
 #endif
   virtual HWND GetWindowHandle() = 0;
   // Lent: the window's own widget.
   virtual CVyWidget* GetVyWidget() = 0;
 #ifndef SWIG
-  virtual void NotReached5() = 0;
-  virtual void NotReached6() = 0;
+  QORT_FILL2(unreached5)
 #endif
   virtual HWND GetCommandLineWindowHandle() = 0;
   virtual HWND GetCommandHistoryWindowHandle() = 0;
 #ifndef SWIG
-  virtual void NotReached9() = 0;
-  virtual void NotReached10() = 0;
+  QORT_FILL2(unreached9)
 #endif
   // What the command line holds, and filling it.
   virtual CVyString GetInput() = 0;
@@ -70,10 +69,7 @@ class CVyMainFrame {
   virtual void ClearCommandWindow() = 0;
   virtual void ShowTextWindow(bool bShow) = 0;
 #ifndef SWIG
-  virtual void NotReached19() = 0;
-  virtual void NotReached20() = 0;
-  virtual void NotReached21() = 0;
-  virtual void NotReached22() = 0;
+  QORT_FILL4(unreached19)
 #endif
   // Fills the caller's record; the result is the host's.
   virtual int32_t GetCommandWindowInfo(CVyCommandWindowInfo& info) = 0;

@@ -28,9 +28,7 @@ class CVyOsnapPoint {
   virtual ~CVyOsnapPoint();
   virtual CVyOsnapPoint& Assign(const CVyOsnapPoint& other);
   virtual void Clear();
-  // The host's compiler lays the pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual void Set(OsnapMode mode, const OdGePoint3d& point, const OdDbFullSubentPath& path,
                    const OdDbFullSubentPath& secondPath);

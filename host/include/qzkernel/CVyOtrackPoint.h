@@ -9,9 +9,7 @@ class CVyOtrackPoint {
 
   virtual ~CVyOtrackPoint();
   virtual CVyOtrackPoint& Assign(const CVyOtrackPoint& other);
-  // The host's compiler lays the pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual void Set(OtrackType type, OdGePoint3d point);
 #endif

@@ -10,8 +10,7 @@ class OdStreamBuf;
 class CVyPreviewBitmap {
  public:
   virtual ~CVyPreviewBitmap();
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual bool Read(OdStreamBuf* pSource);
 #endif

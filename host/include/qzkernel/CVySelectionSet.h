@@ -64,8 +64,7 @@ class CVySelectionSet : public OdDbSelectionSet {
   virtual size_t SubentGetLength(size_t index) const = 0;
   virtual const OdDbFullSubentPath& SubentGetId(size_t index, size_t subentIndex) const = 0;
   virtual void Clear() = 0;
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual bool IsMember(const OdDbFullSubentPath& path) const = 0;
 #endif

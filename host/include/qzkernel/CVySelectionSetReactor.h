@@ -11,9 +11,7 @@ class CVySelectionSetReactor : public OdRxObject {
   CVySelectionSetReactor();
   ~CVySelectionSetReactor() override;
 
-  // The host's compiler lays the pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual void OnSelectionStarted(CVySelectionSet* pSelectionSet) {}
 #endif

@@ -1,13 +1,14 @@
 // The configured files, folders and search paths of a profile. The host
 // owns the object; a profile lends it.
 #pragma once
+#include "oda/VtableFillers.h"
 #include "qzkernel/CVyString.h"
 
 // Every property in the order of the host's interface, after its virtual
 // destructor: LIST(n) a search path (GetN, SetN), TEXT(n) one file or folder
 // (GetN, SetN), KEYED(n) a text held under a key (GetN(key), SetN(key,
-// text)), READ_ONLY(n) a text without a setter, NOT_REACHED(n) an operation
-// the library does not expose. The interface below and the stand-in are made
+// text)), READ_ONLY(n) a text without a setter, NOT_REACHED(n) a filler
+// (oda/VtableFillers.h). The interface below and the stand-in are made
 // from this one list. (Kept in this header: SWIG does not follow #include.)
 #define CVY_SYSTEM_FILES_PROPERTIES(LIST, TEXT, KEYED, READ_ONLY, NOT_REACHED) \
   LIST(SupportPath) LIST(DrawingsPath) LIST(MenusPath) LIST(FontsPath) \
@@ -25,7 +26,7 @@
   TEXT(LogFilePath) TEXT(DGNMapFilePath) TEXT(PlotLogFilePath) TEXT(TemplateDWGPath) TEXT(TempXRefPath) \
   LIST(TextureMapPath) \
   TEXT(AltTabletMenuFile) \
-  NOT_REACHED(NotReached92) \
+  NOT_REACHED(unreached92) \
   TEXT(VSTATemplatesPath) TEXT(VSTAHostId) TEXT(XRefPath) TEXT(PrintSettingsPath) \
   READ_ONLY(ApplicationPath) READ_ONLY(UserDataPath) \
   LIST(DrawingBorderPaths) LIST(TitleBlockPaths) \
@@ -44,7 +45,7 @@
 #ifdef SWIG
 #define CVY_SYSTEM_FILES_NOT_REACHED(Name)
 #else
-#define CVY_SYSTEM_FILES_NOT_REACHED(Name) virtual void Name() = 0;
+#define CVY_SYSTEM_FILES_NOT_REACHED(Name) QORT_FILL1(Name)
 #endif
 
 class CVySystemFiles {

@@ -1,10 +1,6 @@
 // The host's application services: one object, from GetVySystemServices.
 // Every operation of the host's interface up to ExecuteStringOnPause, in
-// its order; the positions nothing here reaches are fillers. The host's
-// compiler lays the forms of one overloaded name out together, the
-// later-declared first; GCC keeps declaration order. So the compiler sees
-// each group in the table's order and SWIG in the host's declaration order
-// (the first form first), which gives the overload numbers.
+// its order; the positions nothing here reaches are fillers.
 #pragma once
 #include <cstdarg>
 #include <cstdint>
@@ -84,6 +80,7 @@ class CVySystemServices {
 #endif
   // The command processor runs what it is sent; the chain it gives back is
   // the caller's.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifdef SWIG
   virtual OdResBufPtr SendStringToExecute(const CVyString& command, int nFlags = 0);
   virtual OdResBufPtr SendStringToExecute(const OdChar* pCommand, int nCount, ...);

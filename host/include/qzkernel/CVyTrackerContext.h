@@ -4,6 +4,7 @@
 #include <optional>
 #include "oda/OdGe.h"
 #include "oda/OdaCommon.h"
+#include "oda/VtableFillers.h"
 
 class CVyView;
 class CVyDocument;
@@ -22,13 +23,9 @@ class CVyTrackerContext {
   virtual double GetWidth() const;
   virtual double GetHeight() const;
 #ifndef SWIG
-  // Host operations that no entry point reaches; they hold their slots.
-  virtual void Reserved4();
-  virtual void Reserved5();
+  QORT_FILL2(unreached4)
 #endif
-  // The host's compiler lays each pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual const CVyView* GetVyView() const;
 #endif

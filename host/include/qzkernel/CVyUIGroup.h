@@ -1,8 +1,9 @@
 // Groups (one customisation file each, with a collection per kind of item)
 // and workspaces of the host's user interface, and the classes their
-// operations hand out, which these entry points pass on unopened. Slots
-// that no entry point reaches stay occupied but unseen by the wrapper.
+// operations hand out, which these entry points pass on unopened. Fillers
+// hold the slots that no entry point reaches.
 #pragma once
+#include "oda/VtableFillers.h"
 #include "qzkernel/CVyString.h"
 
 class CVyUIItemDefinition;
@@ -41,7 +42,7 @@ class CVyUIRibbonItem;
 class CVyUIGroup {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetName() const = 0;
   virtual const CVyString& GetFileName() const = 0;
@@ -52,11 +53,11 @@ class CVyUIGroup {
   virtual CVyUIMenuItemCollection* GetMenus() const = 0;
   virtual CVyUIMenuItemCollection* GetContextMenus() const = 0;
 #ifndef SWIG
-  virtual void Unexposed9() = 0;
+  QORT_FILL1(unreached9)
 #endif
   virtual CVyUIRibbonItemCollection* GetRibbonTabSelectors() const = 0;
 #ifndef SWIG
-  virtual void Unexposed11() = 0;
+  QORT_FILL1(unreached11)
 #endif
   virtual CVyUIRibbonItemCollection* GetRibbonQuickAccessBars() const = 0;
   virtual CVyUIRibbonItemCollection* GetRibbonSystemMenuItems() const = 0;
@@ -86,7 +87,7 @@ class CVyUIGroup {
 class CVyUIWorkspace {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetName() const = 0;
   virtual void SetName(const CVyString& name) = 0;
@@ -100,13 +101,13 @@ class CVyUIWorkspace {
   virtual CVyUIToolbarItemCollection* GetToolbars() const = 0;
   virtual CVyUIToolbarItemCollection* GetNavigationToolbars() const = 0;
 #ifndef SWIG
-  virtual void Unexposed12() = 0;
+  QORT_FILL1(unreached12)
 #endif
   virtual CVyUIDockableWindowCollection* GetDockableWindows() const = 0;
   virtual bool GetStatusBarVisible() const = 0;
   virtual void SetStatusBarVisible(bool visible) = 0;
 #ifndef SWIG
-  virtual void Unexposed16() = 0;
+  QORT_FILL1(unreached16)
 #endif
   virtual CVyUIRibbonItem* GetRibbonSystemMenu() const = 0;
   virtual void SetRibbonQuickAccessBar(CVyUIRibbonItem* pBar, CVyString id) = 0;

@@ -3,12 +3,12 @@
 // buttons, double-click actions, tablet menus), their collections, dockable
 // windows, the interface context and the empty style class.
 //
-// Items are made and ended only by the root (CVyUI): their first slot is an
-// operation the wrapper never reaches, and they have no public constructor
-// or destructor. Collections, dockable windows and contexts start with a
-// public virtual destructor. Every other operation is pure; the stand-in
-// implements them.
+// Items are made and ended only by the root (CVyUI): their first slot is a
+// filler, and they have no public constructor or destructor. Collections,
+// dockable windows and contexts start with a public virtual destructor.
+// Every other operation is pure; the stand-in implements them.
 #pragma once
+#include "oda/VtableFillers.h"
 #include "qzkernel/CVyString.h"
 #include "qzkernel/CVyUIGroup.h"
 #ifndef SWIG
@@ -25,7 +25,7 @@ class CVyUIItemDefinitionIterator;
 class CVyUIItemDefinition {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual void SetID(const CVyString& id) = 0;
   virtual const CVyString& GetID() const = 0;
@@ -57,7 +57,7 @@ class CVyUIItemDefinition {
 class CVyUIMenuItem {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetUID() const = 0;
   virtual void SetUID(const CVyString& uid) = 0;
@@ -87,7 +87,7 @@ class CVyUIMenuItem {
 class CVyUIToolbarItem {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetUID() const = 0;
   virtual void SetUID(const CVyString& uid) = 0;
@@ -141,7 +141,7 @@ class CVyUIToolbarItem {
 class CVyUIImageItem {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetUID() const = 0;
   virtual void SetUID(const CVyString& uid) = 0;
@@ -177,7 +177,7 @@ class CVyUIImageItem {
 class CVyUIAccelerator {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetUID() const = 0;
   virtual void SetUID(const CVyString& uid) = 0;
@@ -202,7 +202,7 @@ class CVyUIAccelerator {
 class CVyUITempOverrideKey {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetUID() const = 0;
   virtual void SetUID(const CVyString& uid) = 0;
@@ -231,7 +231,7 @@ class CVyUITempOverrideKey {
 class CVyUIButton {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetUID() const = 0;
   virtual void SetUID(const CVyString& uid) = 0;
@@ -253,7 +253,7 @@ class CVyUIButton {
 class CVyUIDoubleClickAction {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual const CVyString& GetUID() const = 0;
   virtual void SetUID(const CVyString& uid) = 0;
@@ -275,7 +275,7 @@ class CVyUIDoubleClickAction {
 class CVyUITabletMenu {
  public:
 #ifndef SWIG
-  virtual void Unexposed0() = 0;
+  QORT_FILL1(unreached0)
 #endif
   virtual int GetRowsNumber() const = 0;
   virtual bool SetRowsNumber(int rows) = 0;

@@ -18,8 +18,7 @@ class CVyUnitsFormatter : public OdDbUnitsFormatter {
   virtual int StringToInt(int* pValue, const CVyString& text);
   virtual int RealToString(CVyString& result, double value, int units = -1, int precision = -1, int zeroSuppression = -1);
   virtual int StringToReal(double* pValue, const CVyString& text, bool bUnitless = false, bool bAllowNegative = true);
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual int PointToString(CVyString& result, const OdGePoint2d& point, bool bUcs = false, int units = 2,
                             int precision = -1, unsigned short separator = ',');

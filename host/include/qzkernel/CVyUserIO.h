@@ -43,8 +43,7 @@ class CVyUserIO {
   virtual int DoNentsel(const CVyString& prompt, OdDbObjectId* pEntityId, int entityMode, OdGePoint3d& pickedPoint,
                         int nestingMode, OdGeMatrix3d& xform, OdDbObjectId* pContainers, int flags = 0,
                         int cursor = 105, void* pReserved = nullptr);
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual OdInt64 GetUserInput(int flags, CVyString* pInput, OdGePoint3d* pPoint);
 #endif

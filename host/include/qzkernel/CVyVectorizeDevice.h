@@ -30,8 +30,7 @@ class CVyVectorizeDevice : public OdRxObject {
   virtual bool InitializeLayout(const OdDbObjectId& layoutId, OdGsView* pGsView);
   virtual void DestroyLayout(OdGsView* pGsView);
   virtual void Update(OdGsDCRect* pUpdatedRect, OdInt32 nFlags, bool bSync);
-  // SWIG sees the overloads in the host's declaration order (their numbers),
-  // the compiler in the host's table order.
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual const CVyDatabase* GetVyDatabase() const;
 #endif

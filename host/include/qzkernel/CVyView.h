@@ -4,10 +4,7 @@
 // Views belong to the host; every pointer to one is lent.
 //
 // Where an operation has overloads, the host declares them in the order of
-// their entry points' numbers (the device-point form first), and its
-// compiler lays them out together, the later-declared first; GCC keeps
-// declaration order. So the compiler sees each group in the table's order
-// and SWIG in the host's, which gives the overload numbers.
+// their entry points' numbers, the device-point form first.
 #pragma once
 #include <vector>
 #include "oda/OdArray.h"
@@ -44,6 +41,7 @@ class CVyView : public OdGsView {
   virtual void StartTransaction();
   virtual void EndTransaction(bool bRegenerate = false);
   virtual bool InsideTransaction() const;
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual OdInt32 PointToWCS(const CVyPointF& point, const OdGePlane& plane, OdGePoint3d& wcsPoint) const;
 #endif

@@ -16,9 +16,7 @@ class CVyViewDrawContext {
   virtual void BeginUpdate(const CVyViewDrawInfo& info);
   virtual void DrawObject(const OdGiDrawable* pDrawable);
   virtual void EndUpdate(OdInt32 nStatus);
-  // The host's compiler lays the pair out the other way round from its
-  // declaration: the compiler sees the table's order, SWIG the host's
-  // declaration order (as in CVyAPI.h).
+  // Twin declarations: see oda/VtableFillers.h.
 #ifndef SWIG
   virtual const CVyViewDrawInfo* GetViewDrawInfo() const;
 #endif

@@ -111,7 +111,6 @@ void CVyInputPointManager::AddGrVecsVector(CVyView* pView, OdUInt32 color, const
                                            const OdGePoint3d& to, OdInt32 highlight) {
   RECORD(AddGrVecsVector, pView, color, hostctl::show(from), hostctl::show(to), highlight);
 }
-void CVyInputPointManager::Reserved9() { RECORD(Reserved9); }
 
 #define POINT_GETTER(Name, Index)                                    \
   const OdGePoint3d& CVyInputPointManager::Name() const {            \
@@ -142,9 +141,6 @@ CVyOtrackPoint* CVyInputPointManager::GetOtrackPoint() {
   RECORD(GetOtrackPoint);
   return &m_otrack;
 }
-void CVyInputPointManager::Reserved20() { RECORD(Reserved20); }
-void CVyInputPointManager::Reserved21() { RECORD(Reserved21); }
-void CVyInputPointManager::Reserved22() { RECORD(Reserved22); }
 CVyOrthoPoint* CVyInputPointManager::GetOrthoPoint() {
   RECORD(GetOrthoPoint);
   return &m_ortho;
@@ -221,7 +217,6 @@ void CVyInputPointManager::GetWorkingPlaneSystem(OdGePoint3d& origin, OdGeVector
   RECORD(GetWorkingPlaneSystem, &origin, &xAxis, &yAxis);
   writeSystem(0, origin, xAxis, yAxis);
 }
-void CVyInputPointManager::Reserved51() { RECORD(Reserved51); }
 void CVyInputPointManager::AllowAbortOperation(bool bAllow) {
   RECORD(AllowAbortOperation, bAllow);
   m_switches = bAllow ? (m_switches | kAbort) : (m_switches & ~kAbort);

@@ -40,7 +40,6 @@ class StandInMainFrame : public CVyMainFrame {
     hostctl::record("CVyMainFrame::GetStatusBar");
     return hostctl::standInStatusBar();
   }
-  void NotReached2() override {}
   HWND GetWindowHandle() override {
     hostctl::record("CVyMainFrame::GetWindowHandle");
     return hostctl::mainFrameWindowHandle();
@@ -49,8 +48,6 @@ class StandInMainFrame : public CVyMainFrame {
     hostctl::record("CVyMainFrame::GetVyWidget");
     return fakePointer<CVyWidget>(0x100);
   }
-  void NotReached5() override {}
-  void NotReached6() override {}
   HWND GetCommandLineWindowHandle() override {
     hostctl::record("CVyMainFrame::GetCommandLineWindowHandle");
     return hostctl::commandLineWindowHandle();
@@ -59,8 +56,6 @@ class StandInMainFrame : public CVyMainFrame {
     hostctl::record("CVyMainFrame::GetCommandHistoryWindowHandle");
     return hostctl::commandHistoryWindowHandle();
   }
-  void NotReached9() override {}
-  void NotReached10() override {}
   CVyString GetInput() override {
     hostctl::record("CVyMainFrame::GetInput");
     return m_input;
@@ -81,10 +76,6 @@ class StandInMainFrame : public CVyMainFrame {
     hostctl::record("CVyMainFrame::ShowTextWindow", bShow);
     m_textWindow = bShow;
   }
-  void NotReached19() override {}
-  void NotReached20() override {}
-  void NotReached21() override {}
-  void NotReached22() override {}
   int32_t GetCommandWindowInfo(CVyCommandWindowInfo& info) override {
     hostctl::record("CVyMainFrame::GetCommandWindowInfo", &info);
     info.visibleMain = true;

@@ -13,9 +13,6 @@ class StandInProfileStorage : public CVyProfileStorage {
  public:
   explicit StandInProfileStorage(const std::string& profile) : m_file(profile + ".profile") {}
   ~StandInProfileStorage() override { hostctl::detail::noteDestroyed(); }
-  void NotReached1() override {}
-  void NotReached2() override {}
-  void NotReached3() override {}
   int32_t DeleteNode(const CVyString& node) override {
     hostctl::record("CVyProfileStorage::DeleteNode", &node, node.utf8_str());
     return 1;

@@ -51,8 +51,7 @@ class StandInSystemFiles : public CVySystemFiles {
     hostctl::record("CVySystemFiles::Get" #Name);                  \
     return m_texts[#Name];                                         \
   }
-#define STAND_IN_NOT_REACHED(Name) \
-  void Name() override {}
+#define STAND_IN_NOT_REACHED(Name)
 
   CVY_SYSTEM_FILES_PROPERTIES(STAND_IN_LIST, STAND_IN_TEXT, STAND_IN_KEYED, STAND_IN_READ_ONLY,
                               STAND_IN_NOT_REACHED)

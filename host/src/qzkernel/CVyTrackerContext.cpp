@@ -24,8 +24,6 @@ double CVyTrackerContext::GetHeight() const {
   hostctl::record("CVyTrackerContext::GetHeight");
   return 480.25;
 }
-void CVyTrackerContext::Reserved4() { hostctl::record("CVyTrackerContext::Reserved4"); }
-void CVyTrackerContext::Reserved5() { hostctl::record("CVyTrackerContext::Reserved5"); }
 // No views in the stand-in.
 CVyView* CVyTrackerContext::GetVyView() {
   hostctl::record("CVyTrackerContext::GetVyView");

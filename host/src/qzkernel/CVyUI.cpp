@@ -37,9 +37,6 @@ class StandInGroup final : public CVyUIGroup {
  public:
   StandInGroup(const CVyString& name, const CVyString& fileName, bool runtime)
       : m_name(name), m_fileName(fileName), m_runtime(runtime) {}
-  void Unexposed0() override {}
-  void Unexposed9() override {}
-  void Unexposed11() override {}
   const CVyString& GetName() const override { noteIn("CVyUIGroup", "GetName", {}); return m_name; }
   const CVyString& GetFileName() const override { noteIn("CVyUIGroup", "GetFileName", {}); return m_fileName; }
   bool IsBaseGroup() const override { noteIn("CVyUIGroup", "IsBaseGroup", {}); return hostctl::detail::uiFlagAnswer(); }
@@ -85,9 +82,6 @@ class StandInGroup final : public CVyUIGroup {
 class StandInWorkspace final : public CVyUIWorkspace {
  public:
   StandInWorkspace(const CVyString& name, const CVyString& fileName) : m_name(name), m_fileName(fileName) {}
-  void Unexposed0() override {}
-  void Unexposed12() override {}
-  void Unexposed16() override {}
   const CVyString& GetName() const override { noteIn("CVyUIWorkspace", "GetName", {}); return m_name; }
   void SetName(const CVyString& text) override {
     noteIn("CVyUIWorkspace", "SetName", {shown(text)});

@@ -111,7 +111,6 @@ class Recorder {
 class StandInItemDefinition final : public CVyUIItemDefinition, public Recorder {
  public:
   explicit StandInItemDefinition(const CVyString& id) : Recorder("CVyUIItemDefinition") { m_texts["SetID"] = id; }
-  void Unexposed0() override {}
   TEXT_PROPERTY(GetID, SetID)
   POINTER_READ(CVyUIContext, GetContext, 3)
   TEXT_PROPERTY(GetName, SetName)
@@ -132,7 +131,6 @@ class StandInMenuItem final : public CVyUIMenuItem, public Recorder {
     m_texts["SetUID"] = uid;
     m_texts["SetName"] = name;
   }
-  void Unexposed0() override {}
   IDENTITY
   ALIASES
   DEFINITION_LINK
@@ -150,7 +148,6 @@ class StandInToolbarItem final : public CVyUIToolbarItem, public Recorder {
     m_ints["GetType"] = type;
     m_texts["SetUID"] = uid;
   }
-  void Unexposed0() override {}
   IDENTITY
   ALIASES
   DEFINITION_LINK
@@ -186,7 +183,6 @@ class StandInImageItem final : public CVyUIImageItem, public Recorder {
     m_texts["SetImageName"] = imageName;
     m_texts["SetUID"] = uid;
   }
-  void Unexposed0() override {}
   IDENTITY
   TEXT_PROPERTY(GetUITitleName, SetUITitleName)
   TEXT_PROPERTY(GetImageLibFile, SetImageLibFile)
@@ -203,7 +199,6 @@ class StandInImageItem final : public CVyUIImageItem, public Recorder {
 class StandInAccelerator final : public CVyUIAccelerator, public Recorder {
  public:
   explicit StandInAccelerator(const CVyString& uid) : Recorder("CVyUIAccelerator") { m_texts["SetUID"] = uid; }
-  void Unexposed0() override {}
   IDENTITY
   DEFINITION_LINK
   KEY_SEQUENCE
@@ -213,7 +208,6 @@ class StandInAccelerator final : public CVyUIAccelerator, public Recorder {
 class StandInTempOverrideKey final : public CVyUITempOverrideKey, public Recorder {
  public:
   explicit StandInTempOverrideKey(const CVyString& uid) : Recorder("CVyUITempOverrideKey") { m_texts["SetUID"] = uid; }
-  void Unexposed0() override {}
   IDENTITY
   TEXT_PROPERTY(GetDescription, SetDescription)
   KEY_SEQUENCE
@@ -228,7 +222,6 @@ class StandInButton final : public CVyUIButton, public Recorder {
     m_ints["GetButtonNumber"] = number;
     m_texts["SetUID"] = uid;
   }
-  void Unexposed0() override {}
   IDENTITY
   DEFINITION_LINK
   INT_READ(GetButtonNumber)
@@ -241,7 +234,6 @@ class StandInDoubleClickAction final : public CVyUIDoubleClickAction, public Rec
     m_texts["GetDxfClassName"] = dxfClassName;
     m_texts["SetUID"] = uid;
   }
-  void Unexposed0() override {}
   IDENTITY
   TEXT_READ(GetDxfClassName)
   DEFINITION_LINK
@@ -255,7 +247,6 @@ class StandInTabletMenu final : public CVyUITabletMenu, public Recorder {
     m_ints["SetColumnsNumber"] = columns;
     m_texts["GetName"] = text("GetName");
   }
-  void Unexposed0() override {}
   INT_CHECKED_PROPERTY(GetRowsNumber, SetRowsNumber)
   INT_CHECKED_PROPERTY(GetColumnsNumber, SetColumnsNumber)
   CVyUIItemDefinition* GetItem(int row, int column) const override {
