@@ -34,7 +34,7 @@
 #include "qzkernel/CVyString.h"
 #include "qzkernel/CVySystemServices.h"
 #include "qzkernel/CVyTracker.h"
-#include "values/adsname.h"
+#include "frame/adsname.h"
 #include "win/Win.h"
 
 namespace {

@@ -1,13 +1,14 @@
 /* ADS-name arguments: the managed side passes the address of its 20-byte
    block (tag, then the name); the host receives the address of the name,
-   registered for the call in the registry of values/. Areas with such
-   arguments include this file and apply the form to the host's name type:
+   registered for the call in the registry (adsname.cpp, in the frame so
+   that every build has it). Areas with such arguments include this file
+   and apply the form to the host's name type:
 
      %qort_ads_name(ads_name)
 */
 
 %{
-#include "values/adsname.h"
+#include "frame/adsname.h"
 %}
 
 %define %qort_ads_name(TYPE)

@@ -81,6 +81,16 @@ void* qortStringResult(const char* text) { return SWIG_csharp_string_callback(te
 %typemap(csin) OdChar "$csinput"
 %qort_value_by_address(OdChar, OdChar, "Attempt to dereference null __wchar_t", $1 = *argp)
 
+/* A va_list arrives as the address of the caller's value and is handed on
+   as a copy of it (the string's formats and the services' command forms
+   take one). */
+%typemap(ctype) va_list "void *"
+%typemap(imtype) va_list "global::System.IntPtr"
+%typemap(cstype) va_list "global::System.IntPtr"
+%typemap(csin) va_list "$csinput"
+%qort_value_by_address(va_list, va_list, "Attempt to dereference null va_list", va_copy($1, *argp))
+%typemap(freearg) va_list %{ va_end($1); %}
+
 %include "frame/strings.i"
 %include "frame/smartptr.i"
 %include "frame/values.i"

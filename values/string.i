@@ -22,15 +22,6 @@
 /* The web toolkit's string passes through by address. */
 namespace Wt { class WString; }
 
-/* A va_list arrives as the address of the caller's value and is handed on
-   as a copy of it. */
-%typemap(ctype) va_list "void *"
-%typemap(imtype) va_list "global::System.IntPtr"
-%typemap(cstype) va_list "global::System.IntPtr"
-%typemap(csin) va_list "$csinput"
-%qort_value_by_address(va_list, va_list, "Attempt to dereference null va_list", va_copy($1, *argp))
-%typemap(freearg) va_list %{ va_end($1); %}
-
 /* Managed text is never a format: the formats without arguments hand the
    host a fixed "%s" with the text as its one argument (for the wide forms,
    the host's overload with one string), so a '%' in the text cannot reach

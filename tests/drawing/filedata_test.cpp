@@ -70,8 +70,8 @@ TEST_F(FileData, EveryAutomaticNameIsANewStringForTheCaller) {
   CVyString* second = autoName();
   ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
-  EXPECT_EQ(OdString(*first).toUtf8(), "Drawing1.dwg");
-  EXPECT_EQ(OdString(*second).toUtf8(), "Drawing1.dwg");
+  EXPECT_EQ(OdString(*first).toUtf8(), "auto-plan-1.dwg");
+  EXPECT_EQ(OdString(*second).toUtf8(), "auto-plan-1.dwg");
   fn<void(void*)>("delete_CVyString")(first);
   fn<void(void*)>("delete_CVyString")(second);
   failNext();

@@ -21,7 +21,7 @@ public static class UIRootTests {
   public static void AWorkspaceIsNamedAndAUniqueIdGivenBack() {
     IntPtr ui = QortStandIn_UI();
     IntPtr name = CSharp_QORT_DOT_NET_new_CVyString__SWIG_7("Zeichnen");
-    IntPtr file = CSharp_QORT_DOT_NET_new_CVyString__SWIG_7("draw.cuix");
+    IntPtr file = CSharp_QORT_DOT_NET_new_CVyString__SWIG_7("draw.qzui");
     IntPtr ws = CSharp_QORT_DOT_NET_CVyUI_CreateWorkspace(ui, name, file);
     Check.True(ws != IntPtr.Zero, "workspace");
     IntPtr renamed = CSharp_QORT_DOT_NET_new_CVyString__SWIG_7("Modellieren 3D");

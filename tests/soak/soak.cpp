@@ -28,7 +28,7 @@
 #include "qzkernel/CVyDatabase.h"
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyTracker.h"
-#include "values/adsname.h"
+#include "frame/adsname.h"
 #include "win/Win.h"
 
 #if defined(__SANITIZE_ADDRESS__)

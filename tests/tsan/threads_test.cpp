@@ -27,7 +27,7 @@
 #include "qzkernel/CVyDocument.h"
 #include "qzkernel/CVyTracker.h"
 #include "qzkernel/CVyUIItems.h"
-#include "values/adsname.h"
+#include "frame/adsname.h"
 #include "win/Win.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 #include "harness/Harness.h"
 #include "hostctl/Record.h"
-#include "values/adsname.h"
+#include "frame/adsname.h"
 
 #define EP(name) "CSharp_QORT_DOT_NET_" name
 

@@ -67,5 +67,5 @@ CVyFileData* CVyFileData::Create(const CVyFileData& source) {
 }
 CVyString CVyFileData::GetAutoName() {
   hostctl::record("CVyFileData::GetAutoName");
-  return CVyString(OdString::fromUtf8("Drawing1.dwg"));
+  return CVyString(OdString::fromUtf8("auto-plan-1.dwg"));
 }

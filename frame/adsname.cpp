@@ -1,4 +1,4 @@
-#include "values/adsname.h"
+#include "frame/adsname.h"
 #include <stdexcept>
 
 // Both are made by static initialisation when the library is loaded, the map
