@@ -211,62 +211,50 @@ TEST_F(HeldCopies, ASetterFreesOnlyTheCopyItsFieldStillHolds) {
 // of its old notes applies. A null set frees nothing of the old; a
 // PolyCounts array left in place with nCount 0 reads none.
 TEST_F(HeldCopies, DeleteForgetsWhatTheSettersNoted) {
-  const struct {
-    const char* how;
-    bool byNew;
-  } agains[] = {{"made again by new_", true}, {"the memory in other hands", false}};
-  for (const auto& again : agains) {
-    SCOPED_TRACE(again.how);
-    auto newBinary = fn<void*()>("new_xqb_binaryA");
-    auto deleteBinary = fn<void(void*)>("delete_xqb_binaryA");
+  // The record given back; its memory comes back made again by new_ (the
+  // field then holding what it held, as the host may put it there) or in
+  // other hands, as it was.
+  auto comeBack = [&](const std::string& record, void* p, size_t size, size_t field, bool byNew) -> void* {
+    void* held = read<void*>(p, field);
+    auto make = fn<void*()>("new_" + record);
+    legacy::keepWhenFreed(p);
+    fn<void(void*)>("delete_" + record)(p);
+    EXPECT_TRUE(legacy::kept(p));
+    if (!byNew) return legacy::takeKept(p);
+    legacy::reuseOnNextNew(p, size);
+    void* made = make();
+    EXPECT_EQ(made, p);
+    write(made, field, held);
+    return made;
+  };
+  auto done = [&](const std::string& record, void* made, bool byNew) {
+    if (byNew) fn<void(void*)>("delete_" + record)(made);
+    else ::operator delete(made);
+  };
+  for (bool byNew : {true, false}) {
+    SCOPED_TRACE(byNew ? "made again by new_" : "the memory in other hands");
     auto setBuffer = fn<void(void*, const char*)>("xqb_binaryA_buf_set");
-    void* binary = newBinary();
+    void* binary = fn<void*()>("new_xqb_binaryA")();
     setBuffer(binary, "the old copy");
     char* old = read<char*>(binary, 2);
-    legacy::keepWhenFreed(binary);
-    deleteBinary(binary);
-    ASSERT_TRUE(legacy::kept(binary));
-    void* made;
-    if (again.byNew) {
-      legacy::reuseOnNextNew(binary, 10);
-      made = newBinary();
-      ASSERT_EQ(made, binary);
-      write(made, 2, old);
-    } else {
-      made = legacy::takeKept(binary);
-    }
+    void* made = comeBack("xqb_binaryA", binary, 10, 2, byNew);
     legacy::keepWhenFreed(old);
     setBuffer(made, nullptr);
     EXPECT_FALSE(legacy::kept(old)) << "a null set freed the old record's copy";
     freeText(old);
-    if (again.byNew) deleteBinary(made);
-    else ::operator delete(made);
+    done("xqb_binaryA", made, byNew);
 
-    auto newPoly = fn<void*()>("new_P_FILL_POLY");
-    auto deletePoly = fn<void(void*)>("delete_P_FILL_POLY");
-    auto getCounts = fn<void*(void*)>("P_FILL_POLY_PolyCounts_get");
-    void* poly = newPoly();
+    void* poly = fn<void*()>("new_P_FILL_POLY")();
     const int32_t three[] = {3, 4, 5, 6};
     fn<void(void*, const void*)>("P_FILL_POLY_PolyCounts_set")(poly, three);
     int32_t* array = read<int32_t*>(poly, 8);
-    legacy::keepWhenFreed(poly);
-    deletePoly(poly);
-    ASSERT_TRUE(legacy::kept(poly));
-    if (again.byNew) {
-      legacy::reuseOnNextNew(poly, 20);
-      made = newPoly();
-      ASSERT_EQ(made, poly);
-      write(made, 8, array);
-    } else {
-      made = legacy::takeKept(poly);
-    }
-    auto* block = static_cast<int32_t*>(getCounts(made));
+    made = comeBack("P_FILL_POLY", poly, 20, 8, byNew);
+    auto* block = static_cast<int32_t*>(fn<void*(void*)>("P_FILL_POLY_PolyCounts_get")(made));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block[0], 0) << "nCount 0 and no note: no values";
     CoTaskMemFree(block);
     CoTaskMemFree(array);
-    if (again.byNew) deletePoly(made);
-    else ::operator delete(made);
+    done("P_FILL_POLY", made, byNew);
   }
 }
 
