@@ -103,6 +103,15 @@ std::string textOf(size_t length) {
   return t;
 }
 
+// A text as the 8-bit setters copy it (the limit of their cases).
+const char kCallersText[] = "a text of the caller's";
+char* copyByHand(const char* text) {
+  const size_t n = std::strlen(text) + 1;
+  char* copy = new char[n];
+  std::memcpy(copy, text, n);
+  return copy;
+}
+
 CVyString g_trackerName = CVyString::from_utf8_str("managed tracker");
 void* nameDelegate() { return &g_trackerName; }
 unsigned eagerDelegate(const void*) { return 1; }
@@ -345,7 +354,7 @@ void defineCases() {
       [](benchmark::State& s) {
         void* value = fn<void*()>(EP("new_xqb_u_valA"))();
         auto set = fn<void(void*, const char*)>(EP("xqb_u_valA_rstring_set"));
-        for (auto _ : s) set(value, "a text of the caller's");
+        for (auto _ : s) set(value, kCallersText);
         set(value, nullptr);
         fn<void(void*)>(EP("delete_xqb_u_valA"))(value);
       },
@@ -353,10 +362,7 @@ void defineCases() {
         xqb_u_valA value;
         std::memset(&value, 0, sizeof value);
         for (auto _ : s) {
-          const char* text = "a text of the caller's";
-          const size_t n = std::strlen(text) + 1;
-          char* copy = new char[n];
-          std::memcpy(copy, text, n);
+          char* copy = copyByHand(kCallersText);
           delete[] value.rstring;
           value.rstring = copy;
           benchmark::ClobberMemory();
@@ -374,7 +380,7 @@ void defineCases() {
         CVyAPI* api = VYAPI();
         for (auto _ : s) {
           void* link = make(api, hostctl::kLegacyTextType);
-          set(value(link), "a text of the caller's");
+          set(value(link), kCallersText);
           benchmark::DoNotOptimize(release(api, link));
         }
       },
@@ -382,10 +388,7 @@ void defineCases() {
         CVyAPI* api = VYAPI();
         for (auto _ : s) {
           xqb_resbufA* link = api->xqb_newrbA(hostctl::kLegacyTextType);
-          const char* text = "a text of the caller's";
-          const size_t n = std::strlen(text) + 1;
-          char* copy = new char[n];
-          std::memcpy(copy, text, n);
+          char* copy = copyByHand(kCallersText);
           std::memcpy(reinterpret_cast<char*>(link) + 10, &copy, sizeof copy);
           benchmark::DoNotOptimize(api->xqb_relrbA(link));
         }

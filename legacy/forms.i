@@ -20,9 +20,9 @@
    32-bit values and reach the host as 1 or 0. */
 
 %{
+#include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <new>
@@ -224,8 +224,9 @@ static void qortSetText(void *field, const char *text) {
 /* 8-bit text and buffer pointer members (char *NAME): the setter stores a
    copy of the text up to its first zero byte, or null, and frees what the
    field held only when the field is in a live record and holds the copy a
-   setter stored there (above); the record pointer is not checked. The getter stays SWIG's (the
-   string callback). Apply per member name, and %clear after the record:
+   setter stored there (above); the record pointer is not checked. The
+   getter stays SWIG's (the string callback). Apply per member name, and
+   %clear after the record:
 
      %qort_held_text(rstring)
 */

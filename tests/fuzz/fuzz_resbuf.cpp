@@ -7,8 +7,8 @@
 // buffer setters free only a copy that a setter stored there. Beside them,
 // the records' bounded text copies: a text of any length into a character
 // array of a record holds at most its size less one, ends with a zero and
-// leaves every byte outside the array as it was. Beside the caller's
-// records, links of the host's: from xqb_newrbA, and of its own chains.
+// leaves every byte outside the array as it was. And the host's links
+// (from xqb_newrbA, and of its own chains) beside the caller's records.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
